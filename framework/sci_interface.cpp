@@ -1,0 +1,208 @@
+// Scintilla messages through either transport. The simple members come from the row tables in
+// the header; the text readers and the lexer are written out because they size buffers.
+#include "framework/sci_interface.h"
+
+#include "framework/sci_library.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace {
+constexpr unsigned int kGetLength = 2006;
+constexpr unsigned int kGetSelText = 2161;
+constexpr unsigned int kGetTextRange = 2162;
+constexpr unsigned int kGetText = 2182;
+constexpr unsigned int kGetLine = 2153;
+constexpr unsigned int kLineLength = 2350;
+constexpr unsigned int kGetDirectPointer = 2185;
+constexpr unsigned int kSetILexer = 4033;
+
+struct WindowLink {
+    HWND window;
+    intptr_t operator()(unsigned int message, uintptr_t wParam, intptr_t lParam) const {
+        return SendMessageW(window, message, wParam, lParam);
+    }
+};
+
+struct DirectLink {
+    intptr_t direct;
+    intptr_t operator()(unsigned int message, uintptr_t wParam, intptr_t lParam) const {
+        return SciCallDirect(direct, message, wParam, lParam);
+    }
+};
+
+template <class Link>
+int Send(Link link, unsigned int message, uintptr_t wParam, intptr_t lParam) {
+    return static_cast<int>(link(message, wParam, lParam));
+}
+
+// c_str() is never null, so an empty text goes as "".
+intptr_t TextArg(const std::string& text) {
+    return reinterpret_cast<intptr_t>(text.c_str());
+}
+
+intptr_t BufferArg(std::string& buffer) {
+    return reinterpret_cast<intptr_t>(buffer.data());
+}
+
+std::string WithoutNuls(std::string bytes) {
+    bytes.erase(std::remove(bytes.begin(), bytes.end(), '\0'), bytes.end());
+    return bytes;
+}
+
+// Scintilla 5.1.5 and later report the length without the terminator, so one byte is added.
+template <class Link>
+std::string ReadAllBytes(Link link) {
+    const int n = Send(link, kGetLength, 0, 0);
+    if (n <= 0)
+        return {};
+    std::string buffer(static_cast<size_t>(n) + 1, '\0');
+    Send(link, kGetText, buffer.size(), BufferArg(buffer));
+    buffer.resize(static_cast<size_t>(n));
+    return buffer;
+}
+
+// SCI_GETLINE writes no terminator; the line end and any NUL stay.
+template <class Link>
+std::string ReadLine(Link link, int line) {
+    const int n = Send(link, kLineLength, static_cast<uintptr_t>(line), 0);
+    if (n <= 0)
+        return {};
+    std::string buffer(static_cast<size_t>(n), '\0');
+    Send(link, kGetLine, static_cast<uintptr_t>(line), BufferArg(buffer));
+    return buffer;
+}
+
+// Scintilla writes end - start bytes and a NUL with no bounds check (and takes an end of -1 as
+// the document's end), so the range is clamped to the text first.
+template <class Link>
+std::string ReadRange(Link link, int start, int end) {
+    start = std::max(start, 0);
+    end = std::min(end, Send(link, kGetLength, 0, 0));
+    if (end <= start)
+        return {};
+    std::string buffer(static_cast<size_t>(end - start) + 1, '\0');
+    struct TextRange {
+        int32_t start;
+        int32_t end;
+        char* text;
+    } range{start, end, buffer.data()};
+    Send(link, kGetTextRange, 0, reinterpret_cast<intptr_t>(&range));
+    buffer.resize(buffer.find('\0'));
+    return buffer;
+}
+
+template <class Link>
+std::string ReadSelection(Link link) {
+    const int n = Send(link, kGetSelText, 0, 0);
+    if (n <= 0)
+        return {};
+    std::string buffer(static_cast<size_t>(n) + 1, '\0');
+    Send(link, kGetSelText, 0, BufferArg(buffer));
+    return WithoutNuls(std::move(buffer));
+}
+
+// Scintilla 5 has no lexer numbers: the editor's numbers name Lexilla lexers.
+const char* LexerName(int lexer) {
+    static const struct {
+        int number;
+        const char* name;
+    } kLexers[] = {{4, "hypertext"}, {8, "vb"}, {35, "cppnocase"}};
+    for (const auto& row : kLexers)
+        if (row.number == lexer)
+            return row.name;
+    return nullptr;
+}
+}  // namespace
+
+#define VIRN_SCI_DEFINE_N0(L, H, F, message, ...) \
+    int F(H handle) { return Send(L{handle}, message, 0, 0); }
+#define VIRN_SCI_DEFINE_N1(L, H, F, message, a) \
+    int F(H handle, int a) { return Send(L{handle}, message, static_cast<uintptr_t>(a), 0); }
+#define VIRN_SCI_DEFINE_N2(L, H, F, message, a, b)                       \
+    int F(H handle, int a, int b) {                                      \
+        return Send(L{handle}, message, static_cast<uintptr_t>(a), b);   \
+    }
+#define VIRN_SCI_DEFINE_T(L, H, F, message, text) \
+    int F(H handle, const std::string& text) { return Send(L{handle}, message, 0, TextArg(text)); }
+#define VIRN_SCI_DEFINE_IT(L, H, F, message, a, text)                                 \
+    int F(H handle, int a, const std::string& text) {                                 \
+        return Send(L{handle}, message, static_cast<uintptr_t>(a), TextArg(text));    \
+    }
+#define VIRN_SCI_DEFINE_LT(L, H, F, message, text)                     \
+    int F(H handle, const std::string& text) {                         \
+        return Send(L{handle}, message, text.size(), TextArg(text));   \
+    }
+#define VIRN_SCI_DEFINE_TT(L, H, F, message, a, b)                                       \
+    int F(H handle, const std::string& a, const std::string& b) {                        \
+        return Send(L{handle}, message, static_cast<uintptr_t>(TextArg(a)), TextArg(b)); \
+    }
+#define VIRN_SCI_DEFINE_WINDOW(shape, name, message, ...) \
+    VIRN_SCI_DEFINE_##shape(WindowLink, HWND, Sci##name, message, __VA_ARGS__)
+#define VIRN_SCI_DEFINE_DIRECT(shape, name, message, ...) \
+    VIRN_SCI_DEFINE_##shape(DirectLink, intptr_t, Sci##name##Direct, message, __VA_ARGS__)
+#define VIRN_SCI_DEFINE_DIRECT_ONLY(shape, name, message, ...) \
+    VIRN_SCI_DEFINE_##shape(DirectLink, intptr_t, Sci##name, message, __VA_ARGS__)
+
+VIRN_SCI_BOTH_TRANSPORTS(VIRN_SCI_DEFINE_WINDOW)
+VIRN_SCI_BOTH_TRANSPORTS(VIRN_SCI_DEFINE_DIRECT)
+VIRN_SCI_WINDOW_ONLY(VIRN_SCI_DEFINE_WINDOW)
+VIRN_SCI_DIRECT_ONLY(VIRN_SCI_DEFINE_DIRECT_ONLY)
+
+// The whole document with every NUL byte dropped.
+std::string SciGetText(HWND window) {
+    return WithoutNuls(ReadAllBytes(WindowLink{window}));
+}
+
+std::string SciGetTextDirect(intptr_t direct) {
+    return WithoutNuls(ReadAllBytes(DirectLink{direct}));
+}
+
+// The whole document byte for byte, NULs included.
+std::string SciGetTextBytes(HWND window) {
+    return ReadAllBytes(WindowLink{window});
+}
+
+std::string SciGetTextBytesDirect(intptr_t direct) {
+    return ReadAllBytes(DirectLink{direct});
+}
+
+std::string SciGetLine(HWND window, int line) {
+    return ReadLine(WindowLink{window}, line);
+}
+
+std::string SciGetLineDirect(intptr_t direct, int line) {
+    return ReadLine(DirectLink{direct}, line);
+}
+
+// The bytes from start to end, up to the first NUL among them.
+std::string SciGetTextRange(HWND window, int start, int end) {
+    return ReadRange(WindowLink{window}, start, end);
+}
+
+std::string SciGetTextRangeDirect(intptr_t direct, int start, int end) {
+    return ReadRange(DirectLink{direct}, start, end);
+}
+
+// The selected bytes with every NUL dropped.
+std::string SciGetSelText(HWND window) {
+    return ReadSelection(WindowLink{window});
+}
+
+std::string SciGetSelTextDirect(intptr_t direct) {
+    return ReadSelection(DirectLink{direct});
+}
+
+intptr_t SciGetDirectPointer(HWND window) {
+    return SendMessageW(window, kGetDirectPointer, 0, 0);
+}
+
+// Lexer numbers 4, 8 and 35; any other leaves the control's lexer as it is and gives 0.
+// The control owns the lexer object once SCI_SETILEXER has it.
+int SciSetLexer(intptr_t direct, int lexer) {
+    const char* name = LexerName(lexer);
+    void* instance = name ? SciCreateLexer(name) : nullptr;
+    if (!instance)
+        return 0;
+    return Send(DirectLink{direct}, kSetILexer, 0, reinterpret_cast<intptr_t>(instance));
+}

@@ -1,0 +1,8 @@
+// Conversion between byte text in the system ANSI code page and UTF-16, done only at Win32 calls.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+std::wstring AnsiToWide(std::string_view text);
+std::string WideToAnsi(std::wstring_view text);
