@@ -12,5 +12,6 @@ rc=0
 ctest --test-dir "$top/build/native" --output-on-failure -j "$(nproc)" || rc=1
 virn_start_xvfb
 virn_start_wine
-ctest --test-dir "$VIRN_BUILD" --output-on-failure -j 4 "$@" || rc=1
+# One at a time: tests share the tests folder's settings file and look for running editors.
+ctest --test-dir "$VIRN_BUILD" --output-on-failure "$@" || rc=1
 exit $rc

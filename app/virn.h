@@ -2,6 +2,7 @@
 // lives from just after the language texts are loaded until after the message loop ends.
 #pragma once
 
+#include "app/settings_table.h"
 #include "editing/find_replace.h"
 #include "framework/image_list.h"
 #include "framework/item_list.h"
@@ -72,21 +73,28 @@ public:
     HIMAGELIST GetToolbarImagesDisabled24() const noexcept { return imagesDisabled24_->GetImageListHandle(); }
     HIMAGELIST GetTabImages() const noexcept { return tabImages_; }
 
-    // Settings (each reads or writes the settings file at once; nothing is cached)
+    // Settings: one getter and setter per row of app/settings_list.h, in table order (e.g.
+    // `int GetUseTabs(); void SetUseTabs(int);`, `std::string GetQorWINPath();
+    // void SetQorWINPath(const std::string&);`). Each reads or writes the settings file at once;
+    // nothing is cached.
     const std::wstring& GetSettingsFilePath() const noexcept { return settingsFilePath_; }
-    int GetWindowPlacementSetting();
-    int GetMaximizeMainWindow();
-    int GetAllowMultipleInstances();
-    int GetStartInLastFolder();
-    std::string GetLastFolder();
-    void SetLastFolder(const std::string& folder);
-    int GetReloadFilesAtStartup();
+#define VIRN_DECLARE_SETTING(Name, Key, Section, Kind, ...) \
+    VIRN_SETTING_TYPE_##Kind Get##Name();                   \
+    void Set##Name(VIRN_SETTING_ARG_##Kind value);
+    VIRN_SETTINGS(VIRN_DECLARE_SETTING)
+#undef VIRN_DECLARE_SETTING
 
     // Saved state
     void RestoreWindowPlacement(HWND frame);
     void RestoreFileSet();
 
 private:
+    int GetNumberSetting(SettingId id);
+    void SetNumberSetting(SettingId id, int value);
+    std::string GetTextSetting(SettingId id);
+    void SetTextSetting(SettingId id, const std::string& value);
+    void ApplySettingEffects(const SettingDefinition& row, int value);
+
     HWND mainWindow_ = nullptr;
     HWND mdiClient_ = nullptr;
     HWND mainToolbar_ = nullptr;

@@ -1,4 +1,104 @@
-// Keyword files are not read yet: the lists stay empty.
+// The BASIC and API lists, loaded once at start-up, and the C-family list, read for every set-up
+// of a C-family editor. A missing file is reported by path and the other files are still read.
 #include "editing/keyword_lists.h"
 
-void LoadBasicKeywordLists(HWND) {}
+#include "app/language.h"
+#include "app/paths.h"
+#include "app/program_folder.h"
+#include "app/virn.h"
+#include "editing/keyword_text.h"
+#include "framework/win32_helpers.h"
+#include "shell/message_box.h"
+
+#include <memory>
+
+std::string BasicKeywordList;
+std::string ApiKeywordList;
+std::int16_t ApiKeywordsLoaded = 0;
+
+namespace {
+
+constexpr wchar_t kBasicFile[] = L"Keywords\\VIRN_FB_KEYWORDS.TXT";
+constexpr wchar_t kApiFile[] = L"Keywords\\VIRN_API_KEYWORDS.TXT";
+constexpr const wchar_t* kOtherLanguageFiles[] = {
+    L"Keywords\\VIRN_CPP_KEYWORDS.TXT", L"Keywords\\VIRN_RC_KEYWORDS.TXT",
+    L"Keywords\\VIRN_JS_KEYWORDS.TXT", L"Keywords\\VIRN_IDL_KEYWORDS.TXT",
+    L"Keywords\\VIRN_JAVA_KEYWORDS.TXT"};
+constexpr int kMissingFileText = 265;
+
+struct FileCloser {
+    void operator()(HANDLE h) const noexcept { CloseHandle(h); }
+};
+using FileHandle = std::unique_ptr<void, FileCloser>;
+
+// Opened exclusively, like every file of the program; a file that cannot be read gives no words.
+std::string ReadFileBytes(const std::wstring& path) {
+    HANDLE h = CreateFileW(path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING,
+                           FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (h == INVALID_HANDLE_VALUE)
+        return {};
+    FileHandle file(h);
+    std::string data;
+    char chunk[4096];
+    DWORD got = 0;
+    while (ReadFile(file.get(), chunk, sizeof chunk, &got, nullptr) && got > 0)
+        data.append(chunk, got);
+    return data;
+}
+
+void ReportMissingKeywordFile(HWND owner, const std::wstring& path) {
+    ShowMessage(owner, L" " + path + L"\r\n\r\n" + UiTextWide(kMissingFileText),
+                MB_OK | MB_ICONERROR, L"VIRN_FB");
+}
+
+// The words of the file, or nothing (after the message) when the file is not there.
+bool ReadKeywordFile(HWND owner, const std::wstring& path, std::string& words) {
+    if (!RegularFileExists(path)) {
+        ReportMissingKeywordFile(owner, path);
+        return false;
+    }
+    words = KeywordFileWords(ReadFileBytes(path));
+    return true;
+}
+
+}  // namespace
+
+void LoadBasicKeywordLists(HWND owner) {
+    LoadBasicKeywordListsFrom(owner, ProgramFolder());
+}
+
+std::string LoadOtherLanguageKeywords(HWND owner) {
+    return LoadOtherLanguageKeywordsFrom(owner, ProgramFolder());
+}
+
+// Without the FB file the combined list and the BASIC list stay as they were and the API file
+// is not read; without the API file the combined list holds the FB words only.
+void LoadBasicKeywordListsFrom(HWND owner, const std::wstring& programFolder) {
+    ApiKeywordList.clear();
+    ApiKeywordsLoaded = 0;
+    std::string basicWords;
+    if (!ReadKeywordFile(owner, JoinPath(programFolder, kBasicFile), basicWords))
+        return;
+    BasicKeywordList = "| " + basicWords;
+    std::string combined = BasicKeywordList;
+    std::string apiWords;
+    if (ReadKeywordFile(owner, JoinPath(programFolder, kApiFile), apiWords)) {
+        ApiKeywordList = "| " + apiWords;
+        ApiKeywordsLoaded = 1;
+        combined += apiWords;
+    }
+    if (Application)
+        Application->SetKeywordList(std::move(combined));
+}
+
+// The CPP, RC, JS, IDL and JAVA words in that order, without the leading "| "; messages about
+// missing files have no owner window.
+std::string LoadOtherLanguageKeywordsFrom(HWND, const std::wstring& programFolder) {
+    std::string list;
+    for (const wchar_t* name : kOtherLanguageFiles) {
+        std::string words;
+        if (ReadKeywordFile(nullptr, JoinPath(programFolder, name), words))
+            list += words;
+    }
+    return list;
+}

@@ -6,6 +6,7 @@
 #include <windows.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 // Style and extended style value that asks a maker for its default.
@@ -50,6 +51,37 @@ public:
     HWND MakeChild(const std::wstring& className, HWND parent, int id, const std::wstring& text,
                    int x, int y, int width, int height, DWORD style, DWORD exStyle,
                    void* createParam, WNDPROC subclass, BOOL noScale = FALSE) const;
+
+    // Control makers (narvo_makers.cpp): parent or null (= the object's window), control id, text,
+    // geometry, style and extended style (0 or -1 = the maker's default), subclass or null.
+    HWND MakeButton(HWND parent, int id, const std::wstring& text, int x, int y, int width, int height,
+                    DWORD style, DWORD exStyle, WNDPROC subclass, BOOL noScale = FALSE) const;
+    HWND MakeLabel(HWND parent, int id, const std::wstring& text, int x, int y, int width, int height,
+                   DWORD style, DWORD exStyle, WNDPROC subclass, BOOL noScale = FALSE) const;
+    HWND MakeEdit(HWND parent, int id, const std::wstring& text, int x, int y, int width, int height,
+                  DWORD style, DWORD exStyle, WNDPROC subclass, BOOL noScale = FALSE) const;
+    HWND MakeGroupBox(HWND parent, int id, const std::wstring& text, int x, int y, int width, int height,
+                      DWORD style, DWORD exStyle, WNDPROC subclass, BOOL noScale = FALSE) const;
+    HWND MakeIconButton(HWND parent, int id, const std::wstring& text, int x, int y, int width, int height,
+                        DWORD style, DWORD exStyle, WNDPROC subclass, BOOL noScale = FALSE) const;
+    HWND MakeCheckBox(HWND parent, int id, const std::wstring& text, int x, int y, int width, int height,
+                      DWORD style, DWORD exStyle, WNDPROC subclass, BOOL noScale = FALSE) const;
+    HWND MakeRadioButton(HWND parent, int id, const std::wstring& text, int x, int y, int width, int height,
+                         DWORD style, DWORD exStyle, WNDPROC subclass, BOOL noScale = FALSE) const;
+    HWND MakeComboBox(HWND parent, int id, const std::wstring& text, int x, int y, int width, int height,
+                      DWORD style, DWORD exStyle, WNDPROC subclass, BOOL noScale = FALSE) const;
+    HWND MakeListBox(HWND parent, int id, const std::wstring& text, int x, int y, int width, int height,
+                     DWORD style, DWORD exStyle, WNDPROC subclass, BOOL noScale = FALSE) const;
+    HWND MakeUpDown(HWND parent, int id, const std::wstring& text, int x, int y, int width, int height,
+                    DWORD style, DWORD exStyle, WNDPROC subclass, BOOL noScale = FALSE) const;
+    HWND MakeToolbar(HWND parent, int id, const std::wstring& text, int x, int y, int width, int height,
+                     DWORD style, DWORD exStyle, WNDPROC subclass, BOOL noScale = FALSE) const;
+    HWND MakeStatusBar(HWND parent, int id, const std::wstring& text, int x, int y, int width, int height,
+                       DWORD style, DWORD exStyle, WNDPROC subclass, BOOL noScale = FALSE) const;
+    HWND MakeTabControl(HWND parent, int id, const std::wstring& text, int x, int y, int width, int height,
+                        DWORD style, DWORD exStyle, WNDPROC subclass, BOOL noScale = FALSE) const;
+    LRESULT SetStatusParts(HWND statusBar, std::string_view widths, BOOL noScale = FALSE) const;
+
     HWND MakeMdiClient(int id, int x, int y, int width, int height, DWORD style, DWORD exStyle,
                        HMENU windowMenu, WNDPROC documentProc, BOOL noScale = FALSE);
     HWND GetMdiClient() const noexcept { return mdiClient_; }

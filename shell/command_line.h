@@ -1,4 +1,4 @@
-// The editor's command line and its hand-over to a frame window.
+// The editor's command line and its hand-over to a frame window, one WM_COPYDATA per file.
 #pragma once
 
 #include <windows.h>
@@ -7,4 +7,6 @@
 #include <vector>
 
 std::vector<std::wstring> CommandLineWords();
+std::string ProcessCommandTail();
+void SendOpenFileCopyData(HWND target, const std::string& path, int line);
 void HandOverCommandLine(HWND target);

@@ -1,6 +1,20 @@
-// Document windows: one MDI child per open source file.
+// Document windows: one MDI child per open source file, holding one Scintilla control
+// (IDC_EDITOR), its tab and its entry in the open-documents list.
 #pragma once
 
 #include <windows.h>
 
+#include <cstdint>
+#include <string>
+
+// Documents counted by CountDocumentsProc; the compile guard clears and reads it.
+extern std::int16_t DocumentCount;
+
+HWND CreateEditorChild(const std::string& path);
 LRESULT CALLBACK EditorChildProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+BOOL CALLBACK CloseDocumentProc(HWND window, LPARAM value);
+BOOL CALLBACK CountDocumentsProc(HWND window, LPARAM value);
+
+// The file's write-time stamp as last loaded, saved or confirmed ("FTIME"; 0 when absent)
+unsigned GetDocumentStamp(HWND document);
+void SetDocumentStamp(HWND document, unsigned stamp);

@@ -40,10 +40,19 @@ std::wstring MakeProgramFolder(const wchar_t* name, bool withSciLexer) {
     CreateDirectoryW(dir.c_str(), nullptr);
     std::wstring source = VIRN_TEST_PROGRAM_DIR;
     CopyFileW((source + L"\\VIRN.exe").c_str(), (dir + L"\\VIRN.exe").c_str(), FALSE);
+    CopyFileW((source + L"\\TRM.dll").c_str(), (dir + L"\\TRM.dll").c_str(), FALSE);  // imported by VIRN.exe
+    // Without its keyword files the editor stops at start-up to report them missing.
+    CreateDirectoryW((dir + L"\\Keywords").c_str(), nullptr);
+    for (const wchar_t* file : {L"\\Keywords\\VIRN_FB_KEYWORDS.TXT", L"\\Keywords\\VIRN_API_KEYWORDS.TXT"})
+        CopyFileW((source + file).c_str(), (dir + file).c_str(), FALSE);
     if (withSciLexer)
         CopyFileW((source + L"\\SciLexer.dll").c_str(), (dir + L"\\SciLexer.dll").c_str(), FALSE);
     else
         DeleteFileW((dir + L"\\SciLexer.dll").c_str());
+    // A fresh settings file, without the exit question nobody could answer here.
+    std::wstring ini = dir + L"\\VIRN_FB.ini";
+    DeleteFileW(ini.c_str());
+    WritePrivateProfileStringW(L"Editor options", L"AskBeforeExit", L"0", ini.c_str());
     return dir;
 }
 
@@ -135,6 +144,58 @@ TEST(StartUp, SecondInstanceBringsTheFirstForwardAndEndsWithMinusOne) {
     EXPECT_EQ(first.Wait(0), static_cast<DWORD>(STILL_ACTIVE));
 
     PostMessageW(frame, WM_CLOSE, 0, 0);
+    EXPECT_EQ(first.Wait(30000), 0u);
+}
+
+TEST(StartUp, WithMultipleInstancesAllowedASecondEditorStartsNormally) {
+    std::wstring dir = MakeProgramFolder(L"virn_start_multi", true);
+    std::wstring ini = dir + L"\\VIRN_FB.ini";
+    DeleteFileW(ini.c_str());
+    WritePrivateProfileStringW(L"Editor options", L"AllowMultipleInstances", L"1", ini.c_str());
+    WritePrivateProfileStringW(L"Editor options", L"AskBeforeExit", L"0", ini.c_str());
+
+    // With two frames up, the frame of one process is found by its owner.
+    struct Search {
+        DWORD processId;
+        HWND found;
+        static BOOL CALLBACK Visit(HWND w, LPARAM p) {
+            auto* s = reinterpret_cast<Search*>(p);
+            DWORD owner = 0;
+            GetWindowThreadProcessId(w, &owner);
+            if (owner != s->processId || FindRunningInstance(w, 0) || !IsWindowVisible(w))
+                return TRUE;
+            s->found = w;
+            return FALSE;
+        }
+    };
+    auto frameOf = [](DWORD processId) {
+        Search search = {processId, nullptr};
+        EnumWindows(Search::Visit, reinterpret_cast<LPARAM>(&search));
+        return search.found;
+    };
+    auto waitForFrame = [&](const Program& p) {
+        for (int waited = 0; waited < 30000; waited += 50, Sleep(50))
+            if (HWND f = frameOf(p.pi.dwProcessId))
+                return f;
+        return HWND(nullptr);
+    };
+
+    Program first;
+    ASSERT_TRUE(first.Start(dir + L"\\VIRN.exe"));
+    HWND firstFrame = waitForFrame(first);
+    ASSERT_NE(firstFrame, nullptr);
+    Program second;
+    ASSERT_TRUE(second.Start(dir + L"\\VIRN.exe"));
+    HWND secondFrame = waitForFrame(second);
+    EXPECT_NE(secondFrame, nullptr);
+    EXPECT_NE(secondFrame, firstFrame);
+    EXPECT_EQ(first.Wait(0), static_cast<DWORD>(STILL_ACTIVE));
+    EXPECT_EQ(second.Wait(0), static_cast<DWORD>(STILL_ACTIVE));
+
+    if (secondFrame)
+        PostMessageW(secondFrame, WM_CLOSE, 0, 0);
+    PostMessageW(firstFrame, WM_CLOSE, 0, 0);
+    EXPECT_EQ(second.Wait(30000), 0u);
     EXPECT_EQ(first.Wait(30000), 0u);
 }
 

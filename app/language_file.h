@@ -1,0 +1,15 @@
+// The line-file rules and the texts that language-file lines give.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+// A line ends at CR or CR LF; a lone LF stays in the line; the byte 0x1A ends the data. A last
+// line without an end counts; data ending with a line end gives no extra empty line.
+std::vector<std::string> SplitLineFile(std::string_view data);
+// The text after the first ";" (or the whole line), without outer blanks and tabs, then without
+// leading and then trailing double quotes.
+std::string LanguageLineText(std::string_view line);
+// A language file's name without its last four characters (the ".lng").
+std::string LanguageNameOf(std::string_view fileName);

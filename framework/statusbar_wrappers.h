@@ -1,0 +1,9 @@
+// Status-bar messages as plain functions.
+#pragma once
+
+#include <windows.h>
+#include <commctrl.h>
+
+#include <string>
+
+LRESULT StatusSetText(HWND statusBar, int part, const std::wstring& text, int drawingStyle = 0);

@@ -1,0 +1,23 @@
+// Whole-file reads and writes of documents, exclusive, with the Windows error number of a failure,
+// and the user-interface texts that dialogs and failure messages about files are made of.
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct FileRead {
+    std::string bytes;
+    DWORD error = 0;  // 0 when the whole file was read
+};
+
+enum class MissingFile { Create, Fail };
+
+FileRead ReadWholeFile(const std::wstring& path, MissingFile missing);
+[[nodiscard]] DWORD WriteWholeFile(const std::wstring& path, std::string_view bytes);
+
+// Texts of the file dialogs and file failures
+std::wstring FileErrorText(int textBefore, DWORD error, int textAfter);
+std::wstring JoinUiTexts(const std::vector<int>& numbers);

@@ -1,0 +1,17 @@
+// Running the resource compiler with its standard output and error read through a pipe.
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+
+inline constexpr DWORD kResourceCompileLimitMs = 15000;
+
+struct ResourceCompileRun {
+    bool started = false;
+    bool stopped = false;  // ran past the limit and was terminated
+    std::string output;    // everything it wrote, as ANSI bytes
+};
+
+ResourceCompileRun RunResourceCompiler(const std::wstring& commandLine,
+                                       DWORD limitMs = kResourceCompileLimitMs);

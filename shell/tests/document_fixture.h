@@ -1,0 +1,147 @@
+// A frame with an MDI client whose documents are real document windows holding real Scintilla
+// editors, a scratch folder of real files, numbered user-interface texts ("T<n>"), and
+// responders that answer message boxes and file dialogs and record what was asked.
+#pragma once
+
+#include "app/language.h"
+#include "app/virn.h"
+#include "framework/dialog_responders.h"
+#include "framework/narvo.h"
+#include "framework/sci_interface.h"
+#include "framework/sci_library.h"
+#include "framework/win32_helpers.h"
+#include "shell/document_window.h"
+#include "shell/temp_cleanup.h"
+
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <string>
+#include <vector>
+
+struct AskedMessage {
+    HWND owner;
+    std::wstring text;
+    UINT style;
+    std::wstring caption;
+};
+
+inline std::string ReadBytes(const std::wstring& path) {
+    HANDLE h = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+    if (h == INVALID_HANDLE_VALUE)
+        return "<missing>";
+    std::string bytes(GetFileSize(h, nullptr), '\0');
+    DWORD got = 0;
+    ReadFile(h, bytes.data(), static_cast<DWORD>(bytes.size()), &got, nullptr);
+    CloseHandle(h);
+    bytes.resize(got);
+    return bytes;
+}
+
+inline void WriteBytes(const std::wstring& path, const std::string& bytes) {
+    HANDLE h = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+    ASSERT_NE(h, INVALID_HANDLE_VALUE) << "cannot write the fixture file";
+    DWORD written = 0;
+    WriteFile(h, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
+    CloseHandle(h);
+}
+
+inline bool FileThere(const std::wstring& path) {
+    return GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES;
+}
+
+inline void RemoveTree(const std::wstring& folder) {
+    WIN32_FIND_DATAW data;
+    HANDLE find = FindFirstFileW((folder + L"\\*").c_str(), &data);
+    if (find != INVALID_HANDLE_VALUE) {
+        do {
+            std::wstring name = data.cFileName;
+            if (name == L"." || name == L"..")
+                continue;
+            std::wstring path = folder + L"\\" + name;
+            SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_NORMAL);
+            if (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)
+                RemoveTree(path);
+            else
+                DeleteFileW(path.c_str());
+        } while (FindNextFileW(find, &data));
+        FindClose(find);
+    }
+    RemoveDirectoryW(folder.c_str());
+}
+
+class DocumentTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        static HMODULE sci = LoadLibraryW(VIRN_TEST_PROGRAM_DIR L"\\SciLexer.dll");
+        ASSERT_NE(sci, nullptr);
+        ASSERT_TRUE(BindSciLibrary(sci));
+        UiText.assign(451, std::string());
+        for (int n = 1; n <= 450; ++n)
+            UiText[static_cast<size_t>(n)] = "T" + std::to_string(n);
+
+        Application = new VIRN();
+        DeleteFileW(Application->GetSettingsFilePath().c_str());
+        Application->SetMaximizeEditWindows(0);
+
+        folder_ = UserTempFolder() + L"virn_documents_test";
+        RemoveTree(folder_);
+        ASSERT_TRUE(CreateDirectoryW(folder_.c_str(), nullptr));
+
+        frameWindow_ = frame_.OpenWindow(nullptr, L"VIRN_FB documents", 0, 0, 800, 600,
+                                         WS_OVERLAPPEDWINDOW, 0, nullptr);
+        ASSERT_NE(frameWindow_, nullptr);
+        Application->SetMainWindow(frameWindow_);
+        client_ = frame_.MakeMdiClient(101, 0, 0, 780, 560, kDefaultStyle, kDefaultStyle, nullptr,
+                                       EditorChildProc, TRUE);
+        ASSERT_NE(client_, nullptr);
+        Application->SetMdiClientWindow(client_);
+
+        SetMessageResponder([this](HWND owner, const std::wstring& text, UINT style,
+                                   const std::wstring& caption) {
+            asked_.push_back({owner, text, style, caption});
+            int answer = answers_.empty() ? IDOK : answers_.front();
+            if (!answers_.empty())
+                answers_.pop_front();
+            return answer;
+        });
+        SetFileDialogResponder([this](const FileDialogRequest& request) {
+            dialogs_.push_back(request);
+            std::wstring answer = chosen_.empty() ? std::wstring() : chosen_.front();
+            if (!chosen_.empty())
+                chosen_.pop_front();
+            return answer;
+        });
+    }
+
+    void TearDown() override {
+        SetMessageResponder(nullptr);
+        SetFileDialogResponder(nullptr);
+        DestroyWindow(frameWindow_);
+        DeleteFileW(Application->GetSettingsFilePath().c_str());
+        delete Application;
+        Application = nullptr;
+        RemoveTree(folder_);
+    }
+
+    std::wstring Path(const std::wstring& name) const { return folder_ + L"\\" + name; }
+    static HWND EditorOf(HWND document) { return GetDlgItem(document, IDC_EDITOR); }
+    static std::string TextOf(HWND document) { return SciGetTextBytes(EditorOf(document)); }
+    int DocumentCount() const {
+        int n = 0;
+        for (HWND c = GetWindow(client_, GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT))
+            ++n;
+        return n;
+    }
+
+    CNarvo frame_;
+    HWND frameWindow_ = nullptr;
+    HWND client_ = nullptr;
+    std::wstring folder_;
+    std::vector<AskedMessage> asked_;
+    std::deque<int> answers_;
+    std::vector<FileDialogRequest> dialogs_;
+    std::deque<std::wstring> chosen_;
+};
