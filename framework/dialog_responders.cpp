@@ -7,6 +7,7 @@ namespace {
 MessageResponder messageResponder;
 FileDialogResponder fileDialogResponder;
 PromptResponder promptResponder;
+PromptOrCancelResponder promptOrCancelResponder;
 }  // namespace
 
 void SetMessageResponder(MessageResponder responder) { messageResponder = std::move(responder); }
@@ -26,3 +27,9 @@ const FileDialogResponder& CurrentFileDialogResponder() { return fileDialogRespo
 void SetPromptResponder(PromptResponder responder) { promptResponder = std::move(responder); }
 
 const PromptResponder& CurrentPromptResponder() { return promptResponder; }
+
+void SetPromptOrCancelResponder(PromptOrCancelResponder responder) {
+    promptOrCancelResponder = std::move(responder);
+}
+
+const PromptOrCancelResponder& CurrentPromptOrCancelResponder() { return promptOrCancelResponder; }

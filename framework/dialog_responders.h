@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 
 // Message boxes
@@ -35,3 +36,9 @@ using PromptResponder = std::function<std::wstring(const std::wstring& caption,
                                                    const std::wstring& initialText)>;
 void SetPromptResponder(PromptResponder responder);
 const PromptResponder& CurrentPromptResponder();
+
+// The same prompt where OK with an empty text differs from Cancel (std::nullopt).
+using PromptOrCancelResponder = std::function<std::optional<std::wstring>(
+    const std::wstring& caption, const std::wstring& prompt, const std::wstring& initialText)>;
+void SetPromptOrCancelResponder(PromptOrCancelResponder responder);
+const PromptOrCancelResponder& CurrentPromptOrCancelResponder();

@@ -4,8 +4,13 @@
 
 #include <windows.h>
 
+#include <optional>
 #include <string>
 
 std::wstring PromptForText(HWND owner, int x, int y, const std::wstring& caption,
                            const std::wstring& prompt, const std::wstring& text, int maximum);
+std::optional<std::wstring> PromptForTextOrCancel(HWND owner, int x, int y,
+                                                  const std::wstring& caption,
+                                                  const std::wstring& prompt,
+                                                  const std::wstring& text, int maximum);
 LRESULT CALLBACK PromptForTextProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);

@@ -26,7 +26,7 @@ std::string CurrentFolderText() {
     return WideToAnsi(folder);
 }
 
-std::string ReadWholeFile(const std::string& path) {
+std::string ReadListFile(const std::string& path) {
     std::ifstream file(AnsiToWide(path).c_str(), std::ios::binary);
     if (!file)
         return std::string();
@@ -49,7 +49,7 @@ void GotoLineInActiveEditor(int line) {
 
 void HandOverList(HWND target, const EditorCommand& command) {
     std::string folder = CurrentFolderText();
-    std::string data = command.count > 0 ? ReadWholeFile(command.listFile) : std::string();
+    std::string data = command.count > 0 ? ReadListFile(command.listFile) : std::string();
     for (std::string path : ListFilePaths(data, command.count)) {
         if (!path.empty())
             path = AbsoluteIfBare(path, folder);

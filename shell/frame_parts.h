@@ -1,15 +1,11 @@
-// The frame's bars, menus, tabs, keys and command states, and the other features the frame and
-// the document windows call into. Each is a stand-in until its own module replaces it.
+// Everything the frame and the document windows call into: the modules already built, included
+// here, and stand-ins (frame_parts.cpp) for the rest until their own modules replace them.
 #pragma once
 
 #include <windows.h>
 #include <commctrl.h>
 
 #include <string>
-#include <vector>
-
-class CNarvo;
-struct ProcedureBounds;
 
 // Start-up builders and refreshers
 void RebuildRecentFilesMenu();
@@ -18,8 +14,8 @@ void RebuildRecentFilesMenu();
 void SaveFileSet();
 void SaveWindowPlacement(HWND frame);
 
-// Command dispatch: true when the command was carried out
-bool DispatchFrameCommand(HWND frame, WPARAM wParam, LPARAM lParam);
+// Tools, documentation and help commands: true when the command was carried out
+bool DispatchToolsAndHelpCommand(HWND frame, WPARAM wParam, LPARAM lParam);
 
 // Pop-up windows of the drop-down buttons
 void ShowTemplatesPopup(HWND owner, int x, int y);
@@ -43,7 +39,7 @@ void ResetProcedureCombo(HWND combo);
 #include "shell/open_document.h"
 #include "shell/save_document.h"
 
-// The editor control: set-up, notifications, context menu, words
+// The editor control: set-up, notifications, words
 void ConfigureEditor(HWND editor, const std::string& extension);
-LRESULT OnEditorNotify(HWND document, WPARAM wParam, LPARAM lParam);
+#include "editing/editor_notify.h"
 std::string WordAtPosition(HWND editor, int position);

@@ -3,6 +3,8 @@
 // Commands go to the dispatch; notifications to frame_notify.cpp.
 #include "shell/frame_window.h"
 
+#include "shell/command_dispatch.h"
+
 #include "app/language.h"
 #include "app/virn.h"
 #include "framework/narvo.h"
@@ -175,7 +177,10 @@ LRESULT OnPrivateMessage(HWND frame, UINT message, WPARAM wParam) {
 // Commands the dispatch does not carry out go to the active document, then to the default
 // processing (which activates a document chosen in the Window menu).
 LRESULT OnCommand(HWND frame, WPARAM wParam, LPARAM lParam) {
-    if (DispatchFrameCommand(frame, wParam, lParam))
+    LRESULT result = 0;
+    if (DispatchFrameCommand(frame, wParam, lParam, result))
+        return result;
+    if (DispatchToolsAndHelpCommand(frame, wParam, lParam))
         return 0;
     if (HWND client = MdiClientOfFrame(frame)) {
         HWND active = reinterpret_cast<HWND>(SendMessageW(client, WM_MDIGETACTIVE, 0, 0));

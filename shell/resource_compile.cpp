@@ -92,6 +92,8 @@ ResourceCompileRun RunResourceCompiler(const std::wstring& commandLine, DWORD li
     run.started = true;
 
     run.stopped = !WaitDraining(info.hProcess, readEnd, limitMs, run.output);
+    if (!run.stopped)
+        GetExitCodeProcess(info.hProcess, &run.exitCode);
     ReadAvailable(readEnd, run.output);
     size_t markerFrom = run.output.size();
     DWORD written = 0;

@@ -10,6 +10,7 @@ inline constexpr DWORD kResourceCompileLimitMs = 15000;
 struct ResourceCompileRun {
     bool started = false;
     bool stopped = false;  // ran past the limit and was terminated
+    DWORD exitCode = 0;    // when it ended by itself
     std::string output;    // everything it wrote, as ANSI bytes
 };
 

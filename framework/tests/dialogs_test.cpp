@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -108,6 +109,26 @@ TEST_F(Prompt, OkTakesTheWholeLongestText) {
     PromptVisit v;
     v.typed = std::wstring(2048, L'z');
     EXPECT_EQ(Run(v, L"", 5000), std::wstring(2048, L'z'));
+}
+
+// OK on an empty field is an answer; Cancel and the close box are none.
+TEST_F(Prompt, OrCancelTellsAnEmptyOkFromCancel) {
+    struct Case { PromptVisit::Action action; std::wstring typed; std::optional<std::wstring> result; } cases[] = {
+        {PromptVisit::Ok, L"", std::wstring()},
+        {PromptVisit::Ok, L"typed", std::wstring(L"typed")},
+        {PromptVisit::CancelButton, L"", std::nullopt},
+        {PromptVisit::CloseBox, L"typed", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        PromptVisit v;
+        v.action = c.action;
+        v.typed = c.typed;
+        visit = &v;
+        SetTimer(nullptr, 0, 30, ActInPrompt);
+        EXPECT_EQ(PromptForTextOrCancel(promptOwner, 0, 0, kCaption, L"Name:", L"", 0), c.result)
+            << c.action << " " << std::string(c.typed.begin(), c.typed.end());
+        EXPECT_TRUE(v.visited);
+    }
 }
 
 TEST(PromptResponder, AnswersInsteadOfTheWindow) {

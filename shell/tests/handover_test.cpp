@@ -94,16 +94,18 @@ BOOL CALLBACK FindBoxOfProcess(HWND window, LPARAM value) {
     return FALSE;
 }
 
-// The texts of a box's controls. WM_GETTEXT is carried across processes; the box may still be
-// filling in its controls when it is first seen.
-std::wstring BoxTexts(HWND box) {
+// The text of a box's static controls. WM_GETTEXT is carried across processes; SMTO_NORMAL
+// lets this thread answer what the box's process sends to its owner, the frame, meanwhile.
+std::wstring BoxText(HWND box) {
     std::wstring texts;
     for (HWND c = GetWindow(box, GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT)) {
+        if (CompareStringOrdinal(GetWindowClassName(c).c_str(), -1, L"Static", -1, TRUE) != CSTR_EQUAL)
+            continue;
         wchar_t text[1024] = {};
         DWORD_PTR length = 0;
-        SendMessageTimeoutW(c, WM_GETTEXT, 1024, reinterpret_cast<LPARAM>(text), SMTO_BLOCK, 2000,
-                            &length);
-        texts += std::wstring(text) + L"\n";
+        SendMessageTimeoutW(c, WM_GETTEXT, 1024, reinterpret_cast<LPARAM>(text),
+                            SMTO_NORMAL | SMTO_ABORTIFHUNG, 500, &length);
+        texts += text;
     }
     return texts;
 }
@@ -158,16 +160,22 @@ TEST_F(HandOver, MissingFileIsReportedAndTheSecondEditorStillEndsMinusOne) {
     DeleteFileW(missing.c_str());
     HWND seenOwner = nullptr;
     std::wstring seenText;
-    int looks = 0;
+    DWORD firstSeen = 0;
+    bool answered = false;
     auto answerBox = [&](DWORD processId) {
         BoxSearch search = {processId, nullptr};
         EnumWindows(FindBoxOfProcess, reinterpret_cast<LPARAM>(&search));
-        if (!search.box)
+        if (!search.box || answered)
             return;
+        // The box may still be filling in its controls when it first shows.
+        if (!firstSeen)
+            firstSeen = GetTickCount();
         seenOwner = GetWindow(search.box, GW_OWNER);
-        seenText = BoxTexts(search.box);
-        if (seenText.find(missing) != std::wstring::npos || ++looks > 20)
-            PostMessageW(search.box, WM_COMMAND, IDOK, 0);
+        seenText = BoxText(search.box);
+        if (seenText.find(missing) == std::wstring::npos && GetTickCount() - firstSeen < 10000)
+            return;
+        answered = true;
+        PostMessageW(search.box, WM_COMMAND, IDOK, 0);
     };
     EXPECT_EQ(RunSecondEditor(L"\"" + missing + L"\" 5", answerBox), static_cast<DWORD>(-1));
     EXPECT_EQ(seenOwner, frame.window);

@@ -1,0 +1,118 @@
+// Scintilla notifications of the active editor. The rules (block openers, the construct table)
+// are portable; here the editor is read, the rule asked and its text added at the caret.
+#include "editing/editor_notify.h"
+
+#include "app/virn.h"
+#include "editing/auto_indent.h"
+#include "editing/construct_completion.h"
+#include "editing/line_commands.h"
+#include "editing/pending_code_tips.h"
+#include "editing/procedure_navigation.h"
+#include "editing/sci_line_source.h"
+#include "framework/control_wrappers.h"
+#include "framework/sci_interface.h"
+#include "framework/text_convert.h"
+#include "shell/status_bar.h"
+
+#include "third_party/scite-src/scintilla/include/Scintilla.h"
+
+namespace {
+
+constexpr int kFoldMargin = 2;
+constexpr int kStatusPartProcedure = 4;
+
+int CaretLine(HWND editor) {
+    return SciLineFromPosition(editor, SciGetCurrentPos(editor));
+}
+
+IndentSettings IndentSettingsOf(HWND editor) {
+    return {SciGetTabWidth(editor), SciGetIndent(editor), Application->GetUseTabs() != 0};
+}
+
+// A caret move that scrolls the view is left alone, so scrolling stays cheap.
+void OnUpdateUI(int updated) {
+    if (updated & (SC_UPDATE_V_SCROLL | SC_UPDATE_H_SCROLL))
+        return;
+    UpdateStatusBar();
+    if (Application->GetShowProcedureName() != 1)
+        return;
+    ProcedureBounds bounds;
+    FindEnclosingProcedure(bounds);
+    StatusSetText(Application->GetStatusBar(), kStatusPartProcedure,
+                  AnsiToWide(bounds.name.c_str()), 0);
+}
+
+// A fold header in the fold margin folds; any other click beside a line selects it.
+void OnMarginClick(HWND editor, int margin, int position) {
+    int line = SciLineFromPosition(editor, position);
+    if (margin == kFoldMargin && (SciGetFoldLevel(editor, line) & SC_FOLDLEVELHEADERFLAG))
+        SciToggleFold(editor, line);
+    else
+        SelectLine(editor, line);
+}
+
+// After a carriage return the caret is on the new line; a line feed alone indents nothing.
+void AutoIndent(HWND editor) {
+    int line = CaretLine(editor);
+    if (line < 1)
+        return;
+    std::string indent = AutoIndentText(SciGetLine(editor, line - 1), IndentSettingsOf(editor));
+    if (!indent.empty())
+        SciAddText(editor, indent);
+}
+
+// The placeholder ends up selected, so typing replaces it.
+void CompleteConstructAtCaret(HWND editor) {
+    int pos = SciGetCurrentPos(editor);
+    auto insertion = CompleteConstruct(SciLineSource(editor), CaretLine(editor), IndentSettingsOf(editor));
+    if (!insertion)
+        return;
+    SciAddText(editor, insertion->text);
+    SciGotoPos(editor, pos + insertion->caretOffset);
+    SciSetAnchor(editor, pos + insertion->anchorOffset);
+}
+
+void OnCharAdded(HWND editor, int ch) {
+    switch (ch) {
+    case '(':
+        ShowCodeTipAtCaret();
+        break;
+    case ')':
+        SciCallTipCancel(editor);
+        break;
+    case '\r':
+        if (Application->GetAutoIndent() == 1)
+            AutoIndent(editor);
+        break;
+    case ' ':
+        if (Application->GetConstructAutocompletion() != 0)
+            CompleteConstructAtCaret(editor);
+        break;
+    }
+}
+
+}  // namespace
+
+// Acts on the active editor, which is the notifying one whenever the user types or clicks.
+LRESULT OnEditorNotify(HWND, WPARAM, LPARAM lParam) {
+    const auto* n = reinterpret_cast<const SCNotification*>(lParam);
+    HWND editor = Application ? Application->GetActiveEditor() : nullptr;
+    if (!n || !editor)
+        return 0;
+    switch (n->nmhdr.code) {
+    case SCN_UPDATEUI:
+        OnUpdateUI(n->updated);
+        break;
+    case SCN_MODIFIED:
+        if (n->modificationType & SC_MOD_INSERTTEXT)
+            UpdateStatusBar();
+        break;
+    case SCN_MARGINCLICK:
+        OnMarginClick(editor, n->margin, static_cast<int>(n->position));
+        break;
+    case SCN_CHARADDED:
+        OnCharAdded(editor, n->ch);
+        break;
+    }
+    return 0;
+}

@@ -1,0 +1,87 @@
+// Glue of the resource compile: the document saved, the folder entered, the command built by
+// its rules and run through the pipe reader, the report shown.
+#include "shell/resource_compile_glue.h"
+
+#include "app/virn.h"
+#include "framework/control_wrappers.h"
+#include "framework/sci_interface.h"
+#include "framework/text_convert.h"
+#include "framework/win32_helpers.h"
+#include "shell/command_ids.h"
+#include "shell/compile_names.h"
+#include "shell/document_paths.h"
+#include "shell/message_box.h"
+#include "shell/resource_compile.h"
+#include "shell/resource_compile_command.h"
+#include "shell/resource_compile_report.h"
+#include "shell/save_document.h"
+
+namespace {
+
+std::string IncludeSetting(int selectedHeaders) {
+    switch (IncludeListFor(selectedHeaders)) {
+    case IncludeListSetting::ZELIncPath1: return Application->GetZELIncPath1();
+    case IncludeListSetting::ZELIncPath2: return Application->GetZELIncPath2();
+    case IncludeListSetting::QorIncPath1: return Application->GetQorIncPath1();
+    case IncludeListSetting::QorIncPath2: return Application->GetQorIncPath2();
+    case IncludeListSetting::None: break;
+    }
+    return std::string();
+}
+
+// A modified script is saved first, under the name it then has; false when that did not happen.
+bool SaveScript(HWND frame, HWND editor, std::wstring& path) {
+    if (!SciGetModify(editor))
+        return true;
+    if (SaveDocument(frame, editor, 0) == 0) {
+        SetFocus(editor);
+        return false;
+    }
+    HWND toolbar = Application->GetMainToolbar();
+    if (ToolbarIsButtonEnabled(toolbar, IDM_FILE_SAVE))
+        ToolbarDisableButton(toolbar, IDM_FILE_SAVE);
+    UpdateWindow(toolbar);
+    path = GetWindowTextString(GetParent(editor));
+    return true;
+}
+
+void EnterFolderOf(const std::string& file) {
+    std::string folder = SourceFolder(file);
+    if (!folder.empty())
+        SetCurrentDirectoryW(AnsiToWide(folder).c_str());
+}
+
+}  // namespace
+
+void CompileResourceFile(HWND frame, HWND editor, const std::wstring& path) {
+    CompileResourceFileWithin(frame, editor, path, kResourceCompileLimitMs);
+}
+
+// The compiler runs hidden for at most limitMs; a compiler that cannot start ends the command
+// without a word, as the design has it.
+void CompileResourceFileWithin(HWND frame, HWND editor, const std::wstring& path, DWORD limitMs) {
+    if (path.empty() || !Application)
+        return;
+    std::wstring saved = path;
+    if (editor && !SaveScript(frame, editor, saved))
+        return;
+    std::string script = ResourceFileForCompiler(WideToAnsi(saved));
+    EnterFolderOf(script);
+    int mode = Application->GetSelectedHeaders();
+    ResourceCommand command = BuildResourceCommand(Application->GetRCPath(), mode, IncludeSetting(mode), script);
+    if (command.status == ResourceCommandStatus::NoCompiler) {
+        ShowMessage(frame, AnsiToWide(kNoResourceCompilerMessage), MB_ICONINFORMATION);
+        return;
+    }
+    if (command.status == ResourceCommandStatus::NoInclude) {
+        ShowMessage(frame, AnsiToWide(kNoIncludeMessage), MB_ICONINFORMATION);
+        return;
+    }
+    UpdateWindow(editor);
+    ResourceCompileRun run = RunResourceCompiler(AnsiToWide(command.line), limitMs);
+    UpdateWindow(editor);
+    if (!run.started)
+        return;
+    ShowMessage(frame, AnsiToWide(ResourceRunReport(run.output, run.stopped, run.exitCode, limitMs)),
+                MB_ICONINFORMATION);
+}
