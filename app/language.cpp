@@ -2,6 +2,8 @@
 // "lang.ini", or "English.lng", all in the program's folder.
 #include "app/language.h"
 
+#include "framework/file_io.h"
+
 #include "app/language_file.h"
 #include "app/paths.h"
 #include "app/program_folder.h"
@@ -21,36 +23,8 @@ namespace {
 const char kDefaultLanguageFile[] = "English.lng";
 const wchar_t kLanguageChoiceFile[] = L"lang.ini";
 
-struct FileCloser {
-    void operator()(HANDLE h) const noexcept { CloseHandle(h); }
-};
-using FileHandle = std::unique_ptr<void, FileCloser>;
-
-// Files are opened exclusively; a file another program holds open counts as unreadable.
-FileHandle OpenFile(const std::wstring& path, DWORD access, DWORD disposition) {
-    HANDLE h = CreateFileW(path.c_str(), access, 0, nullptr, disposition, FILE_ATTRIBUTE_NORMAL, nullptr);
-    return FileHandle(h == INVALID_HANDLE_VALUE ? nullptr : h);
-}
-
-std::optional<std::string> ReadWholeFile(const std::wstring& path) {
-    FileHandle file = OpenFile(path, GENERIC_READ, OPEN_EXISTING);
-    if (!file)
-        return std::nullopt;
-    std::string data;
-    char chunk[4096];
-    DWORD got = 0;
-    while (ReadFile(file.get(), chunk, sizeof chunk, &got, nullptr) && got > 0)
-        data.append(chunk, got);
-    return data;
-}
-
 void WriteLineFile(const std::wstring& path, const std::string& line) {
-    FileHandle file = OpenFile(path, GENERIC_WRITE, CREATE_ALWAYS);
-    if (!file)
-        return;
-    std::string data = line + "\r\n";
-    DWORD written = 0;
-    WriteFile(file.get(), data.data(), static_cast<DWORD>(data.size()), &written, nullptr);
+    WriteWholeFileBytes(path, line + "\r\n");
 }
 
 std::wstring InProgramFolder(const std::string& name) {

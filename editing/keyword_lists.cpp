@@ -2,6 +2,8 @@
 // of a C-family editor. A missing file is reported by path and the other files are still read.
 #include "editing/keyword_lists.h"
 
+#include "framework/file_io.h"
+
 #include "app/language.h"
 #include "app/paths.h"
 #include "app/program_folder.h"
@@ -26,26 +28,6 @@ constexpr const wchar_t* kOtherLanguageFiles[] = {
     L"Keywords\\VIRN_JAVA_KEYWORDS.TXT"};
 constexpr int kMissingFileText = 265;
 
-struct FileCloser {
-    void operator()(HANDLE h) const noexcept { CloseHandle(h); }
-};
-using FileHandle = std::unique_ptr<void, FileCloser>;
-
-// Opened exclusively, like every file of the program; a file that cannot be read gives no words.
-std::string ReadFileBytes(const std::wstring& path) {
-    HANDLE h = CreateFileW(path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING,
-                           FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (h == INVALID_HANDLE_VALUE)
-        return {};
-    FileHandle file(h);
-    std::string data;
-    char chunk[4096];
-    DWORD got = 0;
-    while (ReadFile(file.get(), chunk, sizeof chunk, &got, nullptr) && got > 0)
-        data.append(chunk, got);
-    return data;
-}
-
 void ReportMissingKeywordFile(HWND owner, const std::wstring& path) {
     ShowMessage(owner, L" " + path + L"\r\n\r\n" + UiTextWide(kMissingFileText),
                 MB_OK | MB_ICONERROR, L"VIRN_FB");
@@ -57,7 +39,7 @@ bool ReadKeywordFile(HWND owner, const std::wstring& path, std::string& words) {
         ReportMissingKeywordFile(owner, path);
         return false;
     }
-    words = KeywordFileWords(ReadFileBytes(path));
+    words = KeywordFileWords(ReadWholeFile(path).value_or(std::string()));  // unreadable: no words
     return true;
 }
 

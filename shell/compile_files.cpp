@@ -3,6 +3,7 @@
 // cannot spell would reach the compiler changed, so such a line is not written at all.
 #include "shell/compile_files.h"
 
+#include "framework/file_io.h"
 #include "framework/text_convert.h"
 #include "shell/compile_batch.h"
 
@@ -11,16 +12,6 @@
 #include <memory>
 
 namespace {
-
-struct FileCloser {
-    void operator()(HANDLE h) const noexcept { CloseHandle(h); }
-};
-using FileHandle = std::unique_ptr<void, FileCloser>;
-
-FileHandle OpenFile(const std::wstring& path, DWORD access, DWORD disposition) {
-    HANDLE h = CreateFileW(path.c_str(), access, 0, nullptr, disposition, FILE_ATTRIBUTE_NORMAL, nullptr);
-    return FileHandle(h == INVALID_HANDLE_VALUE ? nullptr : h);
-}
 
 std::optional<std::string> ToOem(std::string_view ansi) {
     std::wstring wide = AnsiToWide(ansi);
@@ -51,10 +42,7 @@ bool WriteCompileBatch(const std::wstring& path, std::string_view line) {
         SetLastError(ERROR_NO_UNICODE_TRANSLATION);
         return false;
     }
-    FileHandle file = OpenFile(path, GENERIC_WRITE, CREATE_ALWAYS);
-    DWORD written = 0;
-    return file && WriteFile(file.get(), oem->data(), static_cast<DWORD>(oem->size()), &written, nullptr) &&
-           written == oem->size();
+    return WriteWholeFileBytes(path, *oem);
 }
 
 // Writes the line as the batch file, runs it hidden until it ends and deletes it. Not started
@@ -73,15 +61,3 @@ ProgramRun RunCompileBatch(const std::wstring& tempFolder, std::string_view line
     return run;
 }
 
-std::optional<std::string> ReadWholeFile(const std::wstring& path) {
-    FileHandle file = OpenFile(path, GENERIC_READ, OPEN_EXISTING);
-    LARGE_INTEGER size = {};
-    if (!file || !GetFileSizeEx(file.get(), &size) || size.QuadPart > 0x7FFFFFFF)
-        return std::nullopt;
-    std::string bytes(static_cast<size_t>(size.QuadPart), '\0');
-    DWORD read = 0;
-    if (!bytes.empty() && (!ReadFile(file.get(), bytes.data(), static_cast<DWORD>(bytes.size()), &read, nullptr) ||
-                           read != bytes.size()))
-        return std::nullopt;
-    return bytes;
-}

@@ -40,6 +40,6 @@ void ResetProcedureCombo(HWND combo);
 #include "shell/save_document.h"
 
 // The editor control: set-up, notifications, words
-void ConfigureEditor(HWND editor, const std::string& extension);
+#include "editing/editor_setup.h"
 #include "editing/editor_notify.h"
 std::string WordAtPosition(HWND editor, int position);
