@@ -42,7 +42,7 @@ std::uint32_t ResolveMakerExStyle(std::uint32_t exStyle, std::uint32_t defaultEx
     return IsDefault(exStyle) ? defaultExStyle : exStyle;
 }
 
-// Leading blanks, a sign, digits and a fraction; text without digits gives 0. This is the part of
+// Leading blanks, a sign, digits and a fraction; text without digits gives 0. This is the piece of
 // the program's number rule that widths and resource numbers use.
 double ReadLeadingNumber(std::string_view text) {
     std::size_t i = 0;
@@ -65,7 +65,7 @@ double ReadLeadingNumber(std::string_view text) {
     return sign * value;
 }
 
-// Right edges of the parts for SB_SETPARTS: widths add up from the left; a width below 1 makes
+// Right edges of the status fields for SB_SETPARTS: widths add up from the left; a width below 1 makes
 // its part reach the bar's right end (-1). A single field means simple mode, so no edges.
 std::vector<int> StatusPartEdges(std::string_view widths, float scale) {
     std::vector<std::string_view> fields = SplitAtCommas(widths);

@@ -43,13 +43,13 @@ struct ControlArgs {
     BOOL noScale;
 };
 
-HWND MakeControl(const CNarvo& owner, const ControlSpec& spec, const ControlArgs& a,
+HWND MakeControl(const CNarvo& owner, const ControlSpec& kind, const ControlArgs& a,
                  std::initializer_list<std::uint32_t> addedToDefault = {}) {
-    DWORD style = ResolveMakerStyle(a.style, spec.defaultStyle, addedToDefault);
-    DWORD exStyle = ResolveMakerExStyle(a.exStyle, spec.defaultExStyle);
-    HWND control = owner.MakeChild(spec.className, a.parent, a.id, a.text, a.x, a.y, a.width, a.height,
+    DWORD style = ResolveMakerStyle(a.style, kind.defaultStyle, addedToDefault);
+    DWORD exStyle = ResolveMakerExStyle(a.exStyle, kind.defaultExStyle);
+    HWND control = owner.MakeChild(kind.className, a.parent, a.id, a.text, a.x, a.y, a.width, a.height,
                                    style, exStyle, nullptr, a.subclass, a.noScale);
-    if (control && spec.setsFont)
+    if (control && kind.setsFont)
         SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(owner.GetDefaultFont()), TRUE);
     return control;
 }

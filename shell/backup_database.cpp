@@ -20,8 +20,8 @@ std::wstring BackupDatabasePath() {
 
 // The folder is not made: when it is missing, the open that follows fails and reports.
 int CreateBackupDatabase(HWND, const std::wstring& path) {
-    std::string spec = DatabaseKeySpec(kBackupKeyName, kBackupKeyLength);
-    return trm_Create(path.c_str(), reinterpret_cast<const unsigned char*>(spec.data()), 0);
+    std::string keySpec = DatabaseKeySpec(kBackupKeyName, kBackupKeyLength);
+    return trm_Create(path.c_str(), reinterpret_cast<const unsigned char*>(keySpec.data()), 0);
 }
 
 // 0 stored, else the record manager's error number. A record already under the name is

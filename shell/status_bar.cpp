@@ -22,7 +22,7 @@ void SetPart(int part, const std::wstring& text) { StatusSetText(Application->Ge
 
 void WriteCompilerPart() { SetPart(StatusPartCompiler, CompilerPartText(Application->GetSelectedCompiler())); }
 
-// A value outside 1-4 leaves the part as it was.
+// A value outside 1-4 leaves that status field as it was.
 void WriteModePart() {
     if (const char* mode = ModePartText(Application->GetSelectedHeaders()))
         SetPart(StatusPartMode, AnsiToWide(mode));

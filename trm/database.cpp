@@ -21,7 +21,7 @@ const std::string kSchema =
     "PRAGMA application_id=" + std::to_string(kApplicationId) + ";"
     "PRAGMA user_version=" + std::to_string(kFormatVersion) + ";"
     "BEGIN;"
-    "CREATE TABLE trm_key(spec BLOB NOT NULL);"
+    "CREATE TABLE trm_key(key_spec BLOB NOT NULL);"
     "CREATE TABLE trm_record(id INTEGER PRIMARY KEY, nkey BLOB NOT NULL UNIQUE, data BLOB NOT NULL,"
     " sum INTEGER NOT NULL);";
 
@@ -141,14 +141,14 @@ int IntPragma(sqlite3* db, const char* sql, int* value) {
 
 bool ReadKeyField(sqlite3* db, KeyField* field) {
     sqlite3_stmt* raw = nullptr;
-    if (sqlite3_prepare_v2(db, "SELECT spec FROM trm_key", -1, &raw, nullptr) != SQLITE_OK)
+    if (sqlite3_prepare_v2(db, "SELECT key_spec FROM trm_key", -1, &raw, nullptr) != SQLITE_OK)
         return false;
     StatementPtr s(raw);
     if (sqlite3_step(raw) != SQLITE_ROW)
         return false;
-    std::string_view spec = ColumnBytes(raw, 0);
-    return spec.size() == TRM_KEY_SPEC_SIZE &&
-           ParseKeySpec(reinterpret_cast<const unsigned char*>(spec.data()), field);
+    std::string_view keySpec = ColumnBytes(raw, 0);
+    return keySpec.size() == TRM_KEY_SPEC_SIZE &&
+           ParseKeySpec(reinterpret_cast<const unsigned char*>(keySpec.data()), field);
 }
 
 int BuildEmpty(const std::wstring& path, const unsigned char* keySpec) {
@@ -158,7 +158,7 @@ int BuildEmpty(const std::wstring& path, const unsigned char* keySpec) {
     int rc = sqlite3_exec(db.get(), kSchema.c_str(), nullptr, nullptr, nullptr);
     if (rc == SQLITE_OK) {
         sqlite3_stmt* raw = nullptr;
-        rc = sqlite3_prepare_v2(db.get(), "INSERT INTO trm_key(spec) VALUES(?1)", -1, &raw, nullptr);
+        rc = sqlite3_prepare_v2(db.get(), "INSERT INTO trm_key(key_spec) VALUES(?1)", -1, &raw, nullptr);
         StatementPtr s(raw);
         if (rc == SQLITE_OK) {
             sqlite3_bind_blob(raw, 1, keySpec, TRM_KEY_SPEC_SIZE, SQLITE_STATIC);

@@ -3,13 +3,13 @@
 
 // Checks every fixed byte, so that a description built one byte off is refused, not misread. The
 // key must start the record: then any caller can read a record again by its first bytes.
-bool ParseKeySpec(const unsigned char* spec, KeyField* field) {
-    if (!spec)
+bool ParseKeySpec(const unsigned char* keySpec, KeyField* field) {
+    if (!keySpec)
         return false;
-    if (spec[0] != 1 || spec[1] != 1 || spec[2] != 1 || spec[28] != 1 || spec[29] != 1 || spec[30] != 0 ||
-        spec[32] != 2 || spec[31] == 0)
+    if (keySpec[0] != 1 || keySpec[1] != 1 || keySpec[2] != 1 || keySpec[28] != 1 || keySpec[29] != 1 || keySpec[30] != 0 ||
+        keySpec[32] != 2 || keySpec[31] == 0)
         return false;
-    field->length = spec[31];
+    field->length = keySpec[31];
     return true;
 }
 

@@ -48,7 +48,7 @@ TEST(StatusParts, EdgesFromWidths) {
     struct Case { const char* widths; float scale; std::vector<int> edges; };
     const Case cases[] = {
         {"120,-1", 1.0f, {120, -1}},
-        {"100,0,50", 1.0f, {100, -1, 49}},           // the part after a stretching one starts at -1
+        {"100,0,50", 1.0f, {100, -1, 49}},           // the field after a stretching one starts at -1
         {"60, 60,90, 300, -1", 1.0f, {60, 120, 210, 510, -1}},
         {"60, 60,90, 300, -1", 1.5f, {90, 180, 315, 765, -1}},
         {"25,25", 1.25f, {31, 62}},                  // 31.25 -> 31, 31 + 31.25 = 62.25 -> 62

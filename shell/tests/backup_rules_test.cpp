@@ -42,11 +42,11 @@ TEST(BackupRecord, SixtyByteKeyThenTheTextAsWritten) {
 }
 
 TEST(BackupRecord, KeySpecLayout) {
-    std::string spec = DatabaseKeySpec("Backup File Name", 60);
-    ASSERT_EQ(spec.size(), 33u);
-    EXPECT_EQ(spec.substr(0, 3), "\x01\x01\x01");
-    EXPECT_EQ(spec.substr(3, 25), "Backup File Name         ");
-    EXPECT_EQ(spec.substr(28), "\x01\x01\x00\x3C\x02"s);
+    std::string keySpec = DatabaseKeySpec("Backup File Name", 60);
+    ASSERT_EQ(keySpec.size(), 33u);
+    EXPECT_EQ(keySpec.substr(0, 3), "\x01\x01\x01");
+    EXPECT_EQ(keySpec.substr(3, 25), "Backup File Name         ");
+    EXPECT_EQ(keySpec.substr(28), "\x01\x01\x00\x3C\x02"s);
 }
 
 TEST(SaveFilters, FollowTheDocumentsExtension) {

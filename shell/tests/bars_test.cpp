@@ -64,7 +64,7 @@ std::wstring Tooltip(int command, const wchar_t* before = L"") {
 
 class Bars : public FrameTest {
 protected:
-    // The parts in start-up's order.
+    // The status fields in start-up's order.
     void BuildAll() {
         CreateMainToolbar(frame_);
         CreateSecondToolbar(frame_);

@@ -104,16 +104,16 @@ std::wstring MakeToolsFolder(const std::vector<std::string>& records) {
     CreateDirectoryW((folder + L"\\VIRN_TOOLS").c_str(), nullptr);
     std::wstring path = ToolsDatabasePath(folder);
     DeleteFileW(path.c_str());
-    unsigned char spec[TRM_KEY_SPEC_SIZE] = {1, 1, 1};
+    unsigned char keySpec[TRM_KEY_SPEC_SIZE] = {1, 1, 1};
     std::string keyName = "Tool Name";
     keyName.resize(25, ' ');
-    std::copy(keyName.begin(), keyName.end(), spec + 3);
-    spec[28] = 1;
-    spec[29] = 1;
-    spec[30] = 0;
-    spec[31] = 64;
-    spec[32] = 2;
-    EXPECT_EQ(trm_Create(path.c_str(), spec, 0), TRM_OK);
+    std::copy(keyName.begin(), keyName.end(), keySpec + 3);
+    keySpec[28] = 1;
+    keySpec[29] = 1;
+    keySpec[30] = 0;
+    keySpec[31] = 64;
+    keySpec[32] = 2;
+    EXPECT_EQ(trm_Create(path.c_str(), keySpec, 0), TRM_OK);
     int handle = trm_Open(path.c_str(), 1);
     EXPECT_GT(handle, 0);
     for (const std::string& r : records)

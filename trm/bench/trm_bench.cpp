@@ -45,14 +45,14 @@ int wmain(int argc, wchar_t** argv) {
     GetTempPathW(MAX_PATH, dir);
     std::wstring path = std::wstring(dir) + L"trm_bench.TRM";
     DeleteFileW(path.c_str());
-    unsigned char spec[TRM_KEY_SPEC_SIZE] = {1, 1, 1, 'T', 'o', 'o', 'l', ' ', 'N', 'a', 'm', 'e'};
+    unsigned char keySpec[TRM_KEY_SPEC_SIZE] = {1, 1, 1, 'T', 'o', 'o', 'l', ' ', 'N', 'a', 'm', 'e'};
     for (int i = 12; i < 28; ++i)
-        spec[i] = ' ';
-    spec[28] = 1;
-    spec[29] = 1;
-    spec[31] = kKeySize;
-    spec[32] = 2;
-    if (trm_Create(path.c_str(), spec, 0) != 0)
+        keySpec[i] = ' ';
+    keySpec[28] = 1;
+    keySpec[29] = 1;
+    keySpec[31] = kKeySize;
+    keySpec[32] = 2;
+    if (trm_Create(path.c_str(), keySpec, 0) != 0)
         return std::fputs("cannot create the database\n", stderr), 1;
 
     int h = trm_Open(path.c_str(), 1);

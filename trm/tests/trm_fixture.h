@@ -48,15 +48,15 @@ private:
 };
 
 inline std::vector<unsigned char> KeySpec(const std::string& name, int length) {
-    std::vector<unsigned char> spec(TRM_KEY_SPEC_SIZE, ' ');
-    spec[0] = spec[1] = spec[2] = 1;
-    std::copy(name.begin(), name.end(), spec.begin() + 3);
-    spec[28] = 1;
-    spec[29] = 1;
-    spec[30] = 0;
-    spec[31] = static_cast<unsigned char>(length);
-    spec[32] = 2;
-    return spec;
+    std::vector<unsigned char> keySpec(TRM_KEY_SPEC_SIZE, ' ');
+    keySpec[0] = keySpec[1] = keySpec[2] = 1;
+    std::copy(name.begin(), name.end(), keySpec.begin() + 3);
+    keySpec[28] = 1;
+    keySpec[29] = 1;
+    keySpec[30] = 0;
+    keySpec[31] = static_cast<unsigned char>(length);
+    keySpec[32] = 2;
+    return keySpec;
 }
 
 inline int CreateDb(const std::wstring& path, int keyLength) {

@@ -56,9 +56,9 @@ TEST(Create, RefusesMalformedKeyDescriptions) {
     ScratchFolder folder(L"trm_spec");
     std::wstring path = folder.File(L"BAD.TRM");
     for (const Case& c : cases) {
-        std::vector<unsigned char> spec = KeySpec("Tool Name", 64);
-        spec[c.byte] = c.value;
-        int r = trm_Create(path.c_str(), spec.data(), 0);
+        std::vector<unsigned char> keySpec = KeySpec("Tool Name", 64);
+        keySpec[c.byte] = c.value;
+        int r = trm_Create(path.c_str(), keySpec.data(), 0);
         EXPECT_LT(r, 0) << c.what;
         EXPECT_EQ(trm_FileIsOpen(r), 0) << c.what;
         EXPECT_EQ(GetFileAttributesW(path.c_str()), INVALID_FILE_ATTRIBUTES) << c.what;

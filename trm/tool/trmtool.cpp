@@ -108,14 +108,14 @@ int Create(const wchar_t* path, const wchar_t* keyName, const wchar_t* keyLength
         std::fputs("trmtool: the key name holds at most 25 bytes and the key length is 1 to 255\n", stderr);
         return 2;
     }
-    unsigned char spec[TRM_KEY_SPEC_SIZE] = {1, 1, 1};
+    unsigned char keySpec[TRM_KEY_SPEC_SIZE] = {1, 1, 1};
     std::string padded = name + std::string(25 - name.size(), ' ');
-    std::copy(padded.begin(), padded.end(), spec + 3);
-    spec[28] = 1;
-    spec[29] = 1;
-    spec[31] = static_cast<unsigned char>(length);
-    spec[32] = 2;
-    int result = trm_Create(path, spec, 0);
+    std::copy(padded.begin(), padded.end(), keySpec + 3);
+    keySpec[28] = 1;
+    keySpec[29] = 1;
+    keySpec[31] = static_cast<unsigned char>(length);
+    keySpec[32] = 2;
+    int result = trm_Create(path, keySpec, 0);
     return result == 0 ? 0 : Fail("cannot create", path, -result);
 }
 
