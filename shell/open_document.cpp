@@ -88,18 +88,6 @@ void ReloadOpenDocument(HWND document, const std::string& text, unsigned stamp) 
     }
 }
 
-// The ";"-separated include folders of the current compile mode.
-std::string IncludeList() {
-    switch (IncludeListFor(Application->GetSelectedHeaders())) {
-    case IncludeListSetting::ZELIncPath1: return Application->GetZELIncPath1();
-    case IncludeListSetting::ZELIncPath2: return Application->GetZELIncPath2();
-    case IncludeListSetting::QorIncPath1: return Application->GetQorIncPath1();
-    case IncludeListSetting::QorIncPath2: return Application->GetQorIncPath2();
-    case IncludeListSetting::None: break;
-    }
-    return std::string();
-}
-
 // A mark of the read-only box must land on the document just opened, never on another one
 // that happens to be active after a failed open.
 void MarkReadOnly(const std::wstring& path) {
@@ -254,7 +242,7 @@ void OpenIncludeFile(HWND document, const std::string& name) {
         path = FolderWithSeparatorOf(GetWindowTextString(document)) + wide;
         if (!FindsFile(path)) {
             bool found = false;
-            for (const std::wstring& candidate : IncludeCandidates(AnsiToWide(IncludeList()), wide)) {
+            for (const std::wstring& candidate : IncludeCandidates(AnsiToWide(IncludeFoldersSetting(Application->GetSelectedHeaders())), wide)) {
                 path = candidate;
                 if ((found = FindsFile(path)))
                     break;
@@ -266,4 +254,16 @@ void OpenIncludeFile(HWND document, const std::string& name) {
         }
     }
     OpenDocumentFile(path);
+}
+
+// The ";"-separated include folders that the compile mode names, from its setting.
+std::string IncludeFoldersSetting(int selectedHeaders) {
+    switch (IncludeListFor(selectedHeaders)) {
+    case IncludeListSetting::ZELIncPath1: return Application->GetZELIncPath1();
+    case IncludeListSetting::ZELIncPath2: return Application->GetZELIncPath2();
+    case IncludeListSetting::QorIncPath1: return Application->GetQorIncPath1();
+    case IncludeListSetting::QorIncPath2: return Application->GetQorIncPath2();
+    case IncludeListSetting::None: break;
+    }
+    return std::string();
 }

@@ -18,3 +18,4 @@ void OpenIncludeFile(HWND document, const std::string& name);
 unsigned GetFileTimeStamp(const std::wstring& path);
 HWND FindOpenDocument(const std::wstring& path);
 void LoadEditorBytes(HWND editor, const std::string& bytes);
+std::string IncludeFoldersSetting(int selectedHeaders);

@@ -2,6 +2,8 @@
 // its rules and run through the pipe reader, the report shown.
 #include "shell/resource_compile_glue.h"
 
+#include "shell/open_document.h"
+
 #include "app/virn.h"
 #include "framework/control_wrappers.h"
 #include "framework/sci_interface.h"
@@ -17,17 +19,6 @@
 #include "shell/save_document.h"
 
 namespace {
-
-std::string IncludeSetting(int selectedHeaders) {
-    switch (IncludeListFor(selectedHeaders)) {
-    case IncludeListSetting::ZELIncPath1: return Application->GetZELIncPath1();
-    case IncludeListSetting::ZELIncPath2: return Application->GetZELIncPath2();
-    case IncludeListSetting::QorIncPath1: return Application->GetQorIncPath1();
-    case IncludeListSetting::QorIncPath2: return Application->GetQorIncPath2();
-    case IncludeListSetting::None: break;
-    }
-    return std::string();
-}
 
 // A modified script is saved first, under the name it then has; false when that did not happen.
 bool SaveScript(HWND frame, HWND editor, std::wstring& path) {
@@ -68,7 +59,7 @@ void CompileResourceFileWithin(HWND frame, HWND editor, const std::wstring& path
     std::string script = ResourceFileForCompiler(WideToAnsi(saved));
     EnterFolderOf(script);
     int mode = Application->GetSelectedHeaders();
-    ResourceCommand command = BuildResourceCommand(Application->GetRCPath(), mode, IncludeSetting(mode), script);
+    ResourceCommand command = BuildResourceCommand(Application->GetRCPath(), mode, IncludeFoldersSetting(mode), script);
     if (command.status == ResourceCommandStatus::NoCompiler) {
         ShowMessage(frame, AnsiToWide(kNoResourceCompilerMessage), MB_ICONINFORMATION);
         return;

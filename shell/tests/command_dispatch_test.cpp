@@ -12,6 +12,7 @@
 #include "framework/text_convert.h"
 #include "framework/win32_helpers.h"
 #include "shell/command_dispatch_text.h"
+#include "shell/tests/test_files.h"
 #include "shell/command_ids.h"
 #include "shell/document_paths.h"
 #include "shell/document_tabs.h"
@@ -98,27 +99,6 @@ std::wstring StatusText(HWND status, int part) {
 
 bool Checked(int command) {
     return (GetMenuState(Application->GetMainMenu(), command, MF_BYCOMMAND) & MF_CHECKED) != 0;
-}
-
-void WriteFileBytes(const std::wstring& path, const std::string& bytes) {
-    HANDLE h = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
-    ASSERT_NE(h, INVALID_HANDLE_VALUE);
-    DWORD written = 0;
-    WriteFile(h, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
-    CloseHandle(h);
-}
-
-std::string ReadFileBytes(const std::wstring& path) {
-    HANDLE h = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0,
-                           nullptr);
-    if (h == INVALID_HANDLE_VALUE)
-        return "<missing>";
-    std::string bytes(GetFileSize(h, nullptr), '\0');
-    DWORD got = 0;
-    ReadFile(h, bytes.data(), static_cast<DWORD>(bytes.size()), &got, nullptr);
-    CloseHandle(h);
-    bytes.resize(got);
-    return bytes;
 }
 
 void RemoveFolder(const std::wstring& folder) {
@@ -221,7 +201,7 @@ protected:
     }
 
     HWND OpenFile(const std::wstring& name, const std::string& text) {
-        WriteFileBytes(Path(name), text);
+        WriteBytes(Path(name), text);
         OpenDocumentFile(Path(name));
         DrainMessages();
         return Active();
@@ -302,14 +282,14 @@ TEST_F(CommandDispatch, NewMakesNumberedUntitledDocuments) {
 
 TEST_F(CommandDispatch, OpenSaveSaveAllAndReloadGoThroughTheFiles) {
     chosen_.push_back(Path(L"opened.bas"));
-    WriteFileBytes(Path(L"opened.bas"), "from disk");
+    WriteBytes(Path(L"opened.bas"), "from disk");
     Send(IDM_FILE_OPEN);
     ASSERT_EQ(Documents(), 1);
     EXPECT_EQ(SciGetTextBytes(Editor()), "from disk");
 
     SciSetText(Editor(), "saved text");
     Send(IDM_FILE_SAVE);
-    EXPECT_EQ(ReadFileBytes(Path(L"opened.bas")), "saved text");
+    EXPECT_EQ(ReadBytes(Path(L"opened.bas")), "saved text");
     EXPECT_EQ(SciGetModify(Editor()), 0);
 
     HWND second = OpenFile(L"second.bas", "two");
@@ -318,12 +298,12 @@ TEST_F(CommandDispatch, OpenSaveSaveAllAndReloadGoThroughTheFiles) {
     DrainMessages();
     SciSetText(Editor(), "first changed");
     Send(IDM_FILE_SAVE_ALL);
-    EXPECT_EQ(ReadFileBytes(Path(L"opened.bas")), "first changed");
-    EXPECT_EQ(ReadFileBytes(Path(L"second.bas")), "second changed");
+    EXPECT_EQ(ReadBytes(Path(L"opened.bas")), "first changed");
+    EXPECT_EQ(ReadBytes(Path(L"second.bas")), "second changed");
 
     MdiActivate(Client(), second);
     DrainMessages();
-    WriteFileBytes(Path(L"second.bas"), "changed on disk");
+    WriteBytes(Path(L"second.bas"), "changed on disk");
     Send(IDM_FILE_RELOAD);
     EXPECT_EQ(SciGetTextBytes(Editor()), "changed on disk");
 }
