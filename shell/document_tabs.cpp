@@ -41,8 +41,9 @@ void AddDocumentTab(const std::wstring& path) {
     TabSetItemText(Tabs(), index, name);
 }
 
-void RenameCurrentDocumentTab(const std::wstring& path) {
-    int index = TabGetCurSel(Tabs());
+// Found by its old path, not the selected tab: a saved document can be one in the background.
+void RenameDocumentTab(const std::wstring& oldPath, const std::wstring& path) {
+    int index = FindDocumentTabIndex(oldPath);
     if (index < 0)
         return;
     List().Set(index + 1, path);

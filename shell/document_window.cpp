@@ -166,13 +166,7 @@ HWND CreateEditorChild(const std::string& path) {
     if (window) {
         SetWindowSmallIcon(window, LoadIconW(GetModuleHandleW(nullptr),
                                              MAKEINTRESOURCEW(kDocumentIconResource)));
-        Application->GetOpenDocumentsList().Add(title);
-        if (HWND tabs = Application->GetDocumentTabs()) {
-            std::wstring name = FileNameOf(title);
-            int index = TabAppendItem(tabs, 0, name);
-            TabSetCurSel(tabs, index);
-            TabSetItemText(tabs, index, name);
-        }
+        AddDocumentTab(title);
         ConfigureEditor(Application->GetActiveEditor(), WideToAnsi(ExtensionOf(title)));
     }
     RedrawOn(client);

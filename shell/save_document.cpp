@@ -68,14 +68,8 @@ std::string TextToWrite(HWND editor) {
     return text;
 }
 
-// The document's own tab and list entry, found by its old title: the saved document need not be
-// the one whose tab is selected.
 void RenameDocument(HWND document, const std::wstring& oldTitle, const std::wstring& path) {
-    int index = FindDocumentTabIndex(oldTitle);
-    if (index > -1) {
-        Application->GetOpenDocumentsList().Set(index + 1, path);
-        TabSetItemText(Application->GetDocumentTabs(), index, FileNameOf(path));
-    }
+    RenameDocumentTab(oldTitle, path);
     SetWindowTextString(document, path);
 }
 

@@ -248,8 +248,8 @@ TEST_F(Tabs, FollowTheOpenDocumentsList) {
     RemoveDocumentTab(L"C:\\src\\B.BI");  // not open: nothing changes
     EXPECT_EQ(TabTexts().size(), 2u);
 
-    TabSetCurSel(tabs, 1);
-    RenameCurrentDocumentTab(L"D:\\new\\renamed.bas");
+    TabSetCurSel(tabs, 0);  // the renamed document need not be the selected one
+    RenameDocumentTab(L"C:\\src\\c.bas", L"D:\\new\\renamed.bas");
     EXPECT_EQ(TabTexts(), (std::vector<std::wstring>{L"a.bas", L"renamed.bas"}));
     EXPECT_EQ(ListEntries(), (std::vector<std::wstring>{L"C:\\src\\a.bas", L"D:\\new\\renamed.bas"}));
 
