@@ -112,8 +112,11 @@ BOOL CALLBACK FindEditBox(HWND window, LPARAM found) {
     return TRUE;
 }
 
-// OK once the browser's edit box names the start folder; Cancel after five seconds, so that a
-// browser that never gets there fails the test instead of holding it.
+// OK once the browser's edit box names the start folder; Cancel after thirty seconds, so that a
+// browser that never gets there fails the test instead of holding it. (In a fresh Wine prefix
+// the first browser takes several seconds to fill its tree.)
+constexpr int kBrowseGiveUpTicks = 300;  // of 100 ms
+
 void CALLBACK AnswerBrowser(HWND, UINT, UINT_PTR, DWORD) {
     HWND browser = nullptr;
     EnumThreadWindows(GetCurrentThreadId(), FindBrowser, reinterpret_cast<LPARAM>(&browser));
@@ -124,7 +127,7 @@ void CALLBACK AnswerBrowser(HWND, UINT, UINT_PTR, DWORD) {
     ++browseTicks;
     if (edit && GetWindowTextString(edit) == L"virn run src")
         PostMessageW(browser, WM_COMMAND, IDOK, 0);
-    else if (browseTicks == 50)
+    else if (browseTicks == kBrowseGiveUpTicks)
         PostMessageW(browser, WM_COMMAND, IDCANCEL, 0);
 }
 
@@ -135,7 +138,7 @@ TEST_F(BuildTest, FolderBrowserGivesTheChosenFolderAsByteText) {
     UINT_PTR timer = SetTimer(nullptr, 0, 100, AnswerBrowser);
     std::string chosen = BrowseForFolder(frameWindow_, L"Include folder", start);
     KillTimer(nullptr, timer);
-    EXPECT_LT(browseTicks, 50) << "the browser did not take OK";
+    EXPECT_LT(browseTicks, kBrowseGiveUpTicks) << "the browser did not take OK";
     EXPECT_EQ(chosen, WideToAnsi(start));
 }
 
