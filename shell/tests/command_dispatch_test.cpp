@@ -101,25 +101,6 @@ bool Checked(int command) {
     return (GetMenuState(Application->GetMainMenu(), command, MF_BYCOMMAND) & MF_CHECKED) != 0;
 }
 
-void RemoveFolder(const std::wstring& folder) {
-    WIN32_FIND_DATAW data;
-    HANDLE find = FindFirstFileW((folder + L"\\*").c_str(), &data);
-    if (find != INVALID_HANDLE_VALUE) {
-        do {
-            std::wstring name = data.cFileName;
-            if (name == L"." || name == L"..")
-                continue;
-            std::wstring path = folder + L"\\" + name;
-            if (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)
-                RemoveFolder(path);
-            else
-                DeleteFileW(path.c_str());
-        } while (FindNextFileW(find, &data));
-        FindClose(find);
-    }
-    RemoveDirectoryW(folder.c_str());
-}
-
 struct Asked {
     HWND owner;
     std::wstring text;
@@ -161,7 +142,7 @@ protected:
             return answer;
         });
         folder_ = UserTempFolder() + L"virn_dispatch_test";
-        RemoveFolder(folder_);
+        RemoveTree(folder_);
         ASSERT_TRUE(CreateDirectoryW(folder_.c_str(), nullptr));
         GetCurrentDirectoryW(MAX_PATH, startFolder_);
     }
@@ -174,7 +155,7 @@ protected:
         SetMessageResponder(nullptr);
         SetFileDialogResponder(nullptr);
         SetPromptOrCancelResponder(nullptr);
-        RemoveFolder(folder_);
+        RemoveTree(folder_);
     }
 
     HWND Frame() const { return frame_->window; }

@@ -3,6 +3,8 @@
 
 #include <windows.h>
 
+#include "shell/tests/test_folders.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
