@@ -3,6 +3,7 @@
 // in for the frame's.
 #include "app/program_folder.h"
 #include "app/virn.h"
+#include "framework/tests/test_seams.h"
 #include "framework/text_convert.h"
 
 #include <windows.h>
@@ -93,8 +94,7 @@ protected:
 
     // A hidden frame with an MDI client whose active child holds a Scintilla control 101.
     HWND GiveActiveEditor() {
-        static HMODULE sci = LoadLibraryW(VIRN_TEST_PROGRAM_DIR L"\\SciLexer.dll");
-        EXPECT_NE(sci, nullptr);
+        EXPECT_NE(LoadTestSciLexer(), nullptr);
         WNDCLASSW wc = {};
         wc.lpfnWndProc = DefMDIChildProcW;
         wc.hInstance = GetModuleHandleW(nullptr);

@@ -4,9 +4,8 @@
 
 #include "app/language.h"
 #include "app/virn.h"
-#include "framework/dialog_responders.h"
 #include "framework/sci_interface.h"
-#include "framework/sci_library.h"
+#include "framework/tests/test_seams.h"
 
 #include <windows.h>
 
@@ -15,19 +14,10 @@
 #include <string>
 #include <vector>
 
-struct ShownMessage {
-    HWND owner;
-    std::wstring text;
-    UINT style;
-    std::wstring caption;
-};
-
 class EditorTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        static HMODULE library = LoadLibraryW(VIRN_TEST_PROGRAM_DIR L"\\SciLexer.dll");
-        ASSERT_NE(library, nullptr);
-        ASSERT_TRUE(BindSciLibrary(library));
+        ASSERT_NE(LoadTestSciLexer(), nullptr);
         frame_ = CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 640, 480, nullptr, nullptr,
                                  nullptr, nullptr);
         ASSERT_NE(frame_, nullptr);
@@ -41,11 +31,6 @@ protected:
         UiText[293] = "No procedure start.";
         UiText[294] = "No procedure end.";
         UiText[299] = "VIRN caption";
-        SetMessageResponder([this](HWND owner, const std::wstring& text, UINT style,
-                                   const std::wstring& caption) {
-            shown_.push_back({owner, text, style, caption});
-            return IDOK;
-        });
     }
     void TearDown() override {
         SetMessageResponder(nullptr);
@@ -59,5 +44,5 @@ protected:
     HWND frame_ = nullptr;
     HWND editor_ = nullptr;
     VIRN app_;
-    std::vector<ShownMessage> shown_;
+    BoxAnswers boxes_;
 };

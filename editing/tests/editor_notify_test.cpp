@@ -6,7 +6,7 @@
 
 #include "app/virn.h"
 #include "framework/sci_interface.h"
-#include "framework/sci_library.h"
+#include "framework/tests/test_seams.h"
 
 #include "third_party/scite-src/scintilla/include/Scintilla.h"
 
@@ -52,9 +52,7 @@ void RegisterClasses() {
 class EditorNotify : public ::testing::Test {
 protected:
     void SetUp() override {
-        static HMODULE library = LoadLibraryW(VIRN_TEST_PROGRAM_DIR L"\\SciLexer.dll");
-        ASSERT_NE(library, nullptr);
-        ASSERT_TRUE(BindSciLibrary(library));
+        ASSERT_NE(LoadTestSciLexer(), nullptr);
         RegisterClasses();
         frame_ = CreateWindowExW(0, kFrameClass, L"", WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, 0, 0,
                                  800, 600, nullptr, nullptr, nullptr, nullptr);

@@ -134,7 +134,7 @@ TEST_F(EditorSetup, BasicFileColoursWithTheColourSettings) {
             EXPECT_EQ(Fore(c.style), c.fore) << extension << " " << c.fragment;
         }
     }
-    EXPECT_TRUE(shown_.empty());
+    EXPECT_TRUE(boxes_.asked.empty());
 }
 
 TEST_F(EditorSetup, BackColoursAndFontsFollowTheDefaultSwitches) {
@@ -223,9 +223,9 @@ TEST_F(EditorSetup, HtmlAndCFamilyFilesGetTheirLexers) {
     EXPECT_EQ(Fore(5), 0x00FF0000);
     EXPECT_EQ(Fore(2), 0x00969696);
     EXPECT_EQ(Property("fold"), 1);
-    EXPECT_EQ(shown_.size(), 4u);
+    EXPECT_EQ(boxes_.asked.size(), 4u);
     ConfigureEditor(editor_, ".h");
-    EXPECT_EQ(shown_.size(), 8u);
+    EXPECT_EQ(boxes_.asked.size(), 8u);
 }
 
 TEST_F(EditorSetup, UnknownExtensionKeepsTheLexerKeywordsAndColours) {

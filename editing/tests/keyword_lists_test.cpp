@@ -60,7 +60,7 @@ bool HasWord(const std::string& list, const std::string& word) {
 
 TEST_F(KeywordLists, ShippedFilesLoadWithoutMessages) {
     LoadBasicKeywordListsFrom(frame_, VIRN_TEST_PROGRAM_DIR);
-    EXPECT_TRUE(shown_.empty());
+    EXPECT_TRUE(boxes_.asked.empty());
     EXPECT_EQ(ApiKeywordsLoaded, 1);
     ASSERT_EQ(BasicKeywordList.substr(0, 2), "| ");
     ASSERT_EQ(ApiKeywordList.substr(0, 2), "| ");
@@ -71,7 +71,7 @@ TEST_F(KeywordLists, ShippedFilesLoadWithoutMessages) {
     EXPECT_EQ(app_.GetKeywordList(), BasicKeywordList + ApiKeywordList.substr(2));
 
     std::string other = LoadOtherLanguageKeywordsFrom(frame_, VIRN_TEST_PROGRAM_DIR);
-    EXPECT_TRUE(shown_.empty());
+    EXPECT_TRUE(boxes_.asked.empty());
     EXPECT_NE(other.substr(0, 2), "| ");
     for (const char* word : {"nullptr", "stringtable", "typeof", "dispinterface", "synchronized"})
         EXPECT_TRUE(HasWord(" " + other, word)) << word;
@@ -80,11 +80,11 @@ TEST_F(KeywordLists, ShippedFilesLoadWithoutMessages) {
 TEST_F(KeywordLists, MissingBasicFileIsReportedByPathAndLeavesTheLists) {
     std::wstring folder = Folder(L"virn_keywords_none");
     LoadBasicKeywordListsFrom(frame_, folder);
-    ASSERT_EQ(shown_.size(), 1u);  // the API file is not looked at
-    EXPECT_EQ(shown_[0].text, L" " + folder + L"\\Keywords\\VIRN_FB_KEYWORDS.TXT\r\n\r\nis missing.");
-    EXPECT_EQ(shown_[0].caption, L"VIRN_FB");
-    EXPECT_EQ(shown_[0].style, static_cast<UINT>(MB_OK | MB_ICONERROR));
-    EXPECT_EQ(shown_[0].owner, frame_);
+    ASSERT_EQ(boxes_.asked.size(), 1u);  // the API file is not looked at
+    EXPECT_EQ(boxes_.asked[0].text, L" " + folder + L"\\Keywords\\VIRN_FB_KEYWORDS.TXT\r\n\r\nis missing.");
+    EXPECT_EQ(boxes_.asked[0].caption, L"VIRN_FB");
+    EXPECT_EQ(boxes_.asked[0].style, static_cast<UINT>(MB_OK | MB_ICONERROR));
+    EXPECT_EQ(boxes_.asked[0].owner, frame_);
     EXPECT_EQ(app_.GetKeywordList(), "before");
     EXPECT_EQ(BasicKeywordList, "before");
     EXPECT_EQ(ApiKeywordList, "");
@@ -95,8 +95,8 @@ TEST_F(KeywordLists, MissingApiFileLeavesTheBasicWordsOnly) {
     std::wstring folder = Folder(L"virn_keywords_fb");
     WriteKeywordFile(folder, L"VIRN_FB_KEYWORDS.TXT", "sub\r\nend ' block\r\n  dim \r\n");
     LoadBasicKeywordListsFrom(frame_, folder);
-    ASSERT_EQ(shown_.size(), 1u);
-    EXPECT_EQ(shown_[0].text, L" " + folder + L"\\Keywords\\VIRN_API_KEYWORDS.TXT\r\n\r\nis missing.");
+    ASSERT_EQ(boxes_.asked.size(), 1u);
+    EXPECT_EQ(boxes_.asked[0].text, L" " + folder + L"\\Keywords\\VIRN_API_KEYWORDS.TXT\r\n\r\nis missing.");
     EXPECT_EQ(BasicKeywordList, "| sub   dim  ");
     EXPECT_EQ(app_.GetKeywordList(), "| sub   dim  ");
     EXPECT_EQ(ApiKeywordList, "");
@@ -108,7 +108,7 @@ TEST_F(KeywordLists, TwoEmptyFilesGiveTheBareMark) {
     WriteKeywordFile(folder, L"VIRN_FB_KEYWORDS.TXT", "");
     WriteKeywordFile(folder, L"VIRN_API_KEYWORDS.TXT", "");
     LoadBasicKeywordListsFrom(frame_, folder);
-    EXPECT_TRUE(shown_.empty());
+    EXPECT_TRUE(boxes_.asked.empty());
     EXPECT_EQ(app_.GetKeywordList(), "| ");
     EXPECT_EQ(ApiKeywordList, "| ");
     EXPECT_EQ(ApiKeywordsLoaded, 1);
@@ -119,13 +119,13 @@ TEST_F(KeywordLists, OtherLanguagesReportEachMissingFileOnEveryLoad) {
     WriteKeywordFile(folder, L"VIRN_CPP_KEYWORDS.TXT", "int\r\nchar\r\n");
     WriteKeywordFile(folder, L"VIRN_JS_KEYWORDS.TXT", "var\r\n");
     for (int load = 0; load < 2; ++load) {
-        shown_.clear();
+        boxes_.asked.clear();
         EXPECT_EQ(LoadOtherLanguageKeywordsFrom(frame_, folder), "int char var ");
-        ASSERT_EQ(shown_.size(), 3u);
-        EXPECT_EQ(shown_[0].text, L" " + folder + L"\\Keywords\\VIRN_RC_KEYWORDS.TXT\r\n\r\nis missing.");
-        EXPECT_EQ(shown_[1].text, L" " + folder + L"\\Keywords\\VIRN_IDL_KEYWORDS.TXT\r\n\r\nis missing.");
-        EXPECT_EQ(shown_[2].text, L" " + folder + L"\\Keywords\\VIRN_JAVA_KEYWORDS.TXT\r\n\r\nis missing.");
-        EXPECT_EQ(shown_[0].owner, nullptr);
+        ASSERT_EQ(boxes_.asked.size(), 3u);
+        EXPECT_EQ(boxes_.asked[0].text, L" " + folder + L"\\Keywords\\VIRN_RC_KEYWORDS.TXT\r\n\r\nis missing.");
+        EXPECT_EQ(boxes_.asked[1].text, L" " + folder + L"\\Keywords\\VIRN_IDL_KEYWORDS.TXT\r\n\r\nis missing.");
+        EXPECT_EQ(boxes_.asked[2].text, L" " + folder + L"\\Keywords\\VIRN_JAVA_KEYWORDS.TXT\r\n\r\nis missing.");
+        EXPECT_EQ(boxes_.asked[0].owner, nullptr);
     }
     EXPECT_EQ(ApiKeywordsLoaded, 1);  // untouched by the C-family files
 }

@@ -64,7 +64,7 @@ TEST_F(ProcedureNavigation, StartAndEndGoToTheBoundsInsideAProcedure) {
     SciGotoLine(editor_, 2);
     EXPECT_EQ(GotoProcedureEnd(editor_), SciPositionFromLine(editor_, 3));
     EXPECT_EQ(CaretLine(), 3);
-    EXPECT_TRUE(shown_.empty());
+    EXPECT_TRUE(boxes_.asked.empty());
 }
 
 TEST_F(ProcedureNavigation, BetweenProceduresNeitherCommandMoves) {
@@ -73,28 +73,28 @@ TEST_F(ProcedureNavigation, BetweenProceduresNeitherCommandMoves) {
     EXPECT_EQ(CaretLine(), 4);
     GotoProcedureEnd(editor_);
     EXPECT_EQ(CaretLine(), 4);
-    EXPECT_TRUE(shown_.empty());
+    EXPECT_TRUE(boxes_.asked.empty());
 }
 
 TEST_F(ProcedureNavigation, MissingBoundsMoveNearAndTellTheUser) {
     Load(kSource, 10);  // NoEnd runs into the next header
     GotoProcedureEnd(editor_);
     EXPECT_EQ(CaretLine(), 10);
-    ASSERT_EQ(shown_.size(), 1u);
-    EXPECT_EQ(shown_[0].text, L"No procedure end.");
-    EXPECT_EQ(shown_[0].owner, frame_);
-    EXPECT_EQ(shown_[0].style, 0u);
-    EXPECT_EQ(shown_[0].caption, L"VIRN caption");
+    ASSERT_EQ(boxes_.asked.size(), 1u);
+    EXPECT_EQ(boxes_.asked[0].text, L"No procedure end.");
+    EXPECT_EQ(boxes_.asked[0].owner, frame_);
+    EXPECT_EQ(boxes_.asked[0].style, 0u);
+    EXPECT_EQ(boxes_.asked[0].caption, L"VIRN caption");
 
-    shown_.clear();
+    boxes_.asked.clear();
     Load("a = 1\r\nb = 2\r\nc = 3\r\nd = 4", 2);
     GotoProcedureStart(editor_);
     EXPECT_EQ(CaretLine(), 1);
     GotoProcedureEnd(editor_);
     EXPECT_EQ(CaretLine(), 3);
-    ASSERT_EQ(shown_.size(), 2u);
-    EXPECT_EQ(shown_[0].text, L"No procedure start.");
-    EXPECT_EQ(shown_[1].text, L"No procedure end.");
+    ASSERT_EQ(boxes_.asked.size(), 2u);
+    EXPECT_EQ(boxes_.asked[0].text, L"No procedure start.");
+    EXPECT_EQ(boxes_.asked[1].text, L"No procedure end.");
 }
 
 TEST_F(ProcedureNavigation, PreviousHeaderAndNextEndLine) {
@@ -109,5 +109,5 @@ TEST_F(ProcedureNavigation, PreviousHeaderAndNextEndLine) {
         EXPECT_EQ(GotoNextProcedure(editor_), SciPositionFromLine(editor_, c.next)) << c.caret;
         EXPECT_EQ(CaretLine(), c.next) << c.caret;
     }
-    EXPECT_TRUE(shown_.empty());
+    EXPECT_TRUE(boxes_.asked.empty());
 }

@@ -4,6 +4,7 @@
 #include "framework/dialog_rules.h"
 #include "framework/prompt_dialog.h"
 #include "framework/shell_dialogs.h"
+#include "framework/tests/test_seams.h"
 #include "framework/win32_helpers.h"
 
 #include <windows.h>
@@ -174,23 +175,9 @@ TEST(FileDialogs, ResponderChoosesOrCancels) {
     SetFileDialogResponder(nullptr);
 }
 
-struct AskedBox {
-    HWND owner;
-    std::wstring text;
-    UINT style;
-    std::wstring caption;
-};
-
 class ErrorBoxes : public ::testing::Test {
 protected:
-    void SetUp() override {
-        SetMessageResponder([this](HWND o, const std::wstring& t, UINT s, const std::wstring& c) {
-            asked.push_back({o, t, s, c});
-            return IDOK;
-        });
-    }
-    void TearDown() override { SetMessageResponder(nullptr); }
-    std::vector<AskedBox> asked;
+    BoxAnswers boxes_;
 };
 
 // The shell's code for a missing file differs between systems; the box follows whatever code
@@ -199,17 +186,17 @@ TEST_F(ErrorBoxes, FilePropertiesOfAMissingFileReportsTheShellsCode) {
     const wchar_t* missing = L"C:\\no\\such\\file.bas";
     INT_PTR quiet = ShowFileProperties(nullptr, missing, false);
     EXPECT_LE(quiet, 32);
-    EXPECT_TRUE(asked.empty());
+    EXPECT_TRUE(boxes_.asked.empty());
     INT_PTR code = ShowFileProperties(nullptr, missing, true);
     EXPECT_EQ(code, quiet);
     if (const wchar_t* text = ShellErrorText(code)) {
-        ASSERT_EQ(asked.size(), 1u);
-        EXPECT_EQ(asked[0].text, text);
-        EXPECT_EQ(asked[0].caption, L"Error");
-        EXPECT_EQ(asked[0].style, static_cast<UINT>(MB_ICONERROR));
-        EXPECT_EQ(asked[0].owner, nullptr);
+        ASSERT_EQ(boxes_.asked.size(), 1u);
+        EXPECT_EQ(boxes_.asked[0].text, text);
+        EXPECT_EQ(boxes_.asked[0].caption, L"Error");
+        EXPECT_EQ(boxes_.asked[0].style, static_cast<UINT>(MB_ICONERROR));
+        EXPECT_EQ(boxes_.asked[0].owner, nullptr);
     } else {
-        EXPECT_TRUE(asked.empty()) << code;
+        EXPECT_TRUE(boxes_.asked.empty()) << code;
     }
 }
 
@@ -251,12 +238,12 @@ protected:
 TEST_F(SystemInformation, WithoutAPathReports53) {
     RegDeleteValueW(key_, L"Path");
     EXPECT_EQ(LaunchSystemInformation(nullptr, false), 53);
-    EXPECT_TRUE(asked.empty());
+    EXPECT_TRUE(boxes_.asked.empty());
     EXPECT_EQ(LaunchSystemInformation(nullptr, true), 53);
-    ASSERT_EQ(asked.size(), 1u);
-    EXPECT_EQ(asked[0].text, L"Can't find MSInfo32.exe");
-    EXPECT_EQ(asked[0].caption, L"Error");
-    EXPECT_EQ(asked[0].style, static_cast<UINT>(MB_ICONERROR));
+    ASSERT_EQ(boxes_.asked.size(), 1u);
+    EXPECT_EQ(boxes_.asked[0].text, L"Can't find MSInfo32.exe");
+    EXPECT_EQ(boxes_.asked[0].caption, L"Error");
+    EXPECT_EQ(boxes_.asked[0].style, static_cast<UINT>(MB_ICONERROR));
 }
 
 TEST_F(SystemInformation, AProgramThatCannotStartReportsItsErrorNumber) {
@@ -266,8 +253,8 @@ TEST_F(SystemInformation, AProgramThatCannotStartReportsItsErrorNumber) {
                    static_cast<DWORD>(path.size() * sizeof(wchar_t)));
     int result = LaunchSystemInformation(nullptr, true);
     EXPECT_TRUE(result == ERROR_FILE_NOT_FOUND || result == ERROR_PATH_NOT_FOUND) << result;
-    ASSERT_EQ(asked.size(), 1u);
-    EXPECT_EQ(asked[0].text, L"Error " + std::to_wstring(result));
+    ASSERT_EQ(boxes_.asked.size(), 1u);
+    EXPECT_EQ(boxes_.asked[0].text, L"Error " + std::to_wstring(result));
 }
 
 }  // namespace

@@ -9,7 +9,7 @@
 #include "framework/dialog_responders.h"
 #include "framework/narvo.h"
 #include "framework/sci_interface.h"
-#include "framework/sci_library.h"
+#include "framework/tests/test_seams.h"
 #include "framework/text_convert.h"
 #include "framework/win32_helpers.h"
 #include "shell/document_window.h"
@@ -26,12 +26,6 @@
 #include <string>
 #include <vector>
 
-struct AskedMessage {
-    std::wstring text;
-    UINT style;
-    std::wstring caption;
-};
-
 class BuildTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -39,9 +33,7 @@ protected:
         MSG quit;
         while (PeekMessageW(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE)) {
         }
-        static HMODULE sci = LoadLibraryW(VIRN_TEST_PROGRAM_DIR L"\\SciLexer.dll");
-        ASSERT_NE(sci, nullptr);
-        ASSERT_TRUE(BindSciLibrary(sci));
+        ASSERT_NE(LoadTestSciLexer(), nullptr);
         INITCOMMONCONTROLSEX icc = {sizeof(icc), ICC_BAR_CLASSES | ICC_TAB_CLASSES};
         InitCommonControlsEx(&icc);
         UiText.assign(451, std::string());
@@ -73,13 +65,6 @@ protected:
         ASSERT_NE(client_, nullptr);
         Application->SetMdiClientWindow(client_);
 
-        SetMessageResponder([this](HWND, const std::wstring& text, UINT style, const std::wstring& caption) {
-            asked_.push_back({text, style, caption});
-            int answer = answers_.empty() ? IDOK : answers_.front();
-            if (!answers_.empty())
-                answers_.pop_front();
-            return answer;
-        });
         SetFileDialogResponder([this](const FileDialogRequest& request) {
             dialogs_.push_back(request);
             return std::wstring();
@@ -136,7 +121,6 @@ protected:
     HWND client_ = nullptr;
     std::wstring folder_;  // with its separator
     std::wstring previousFolder_;
-    std::vector<AskedMessage> asked_;
-    std::deque<int> answers_;
+    BoxAnswers boxes_;
     std::vector<FileDialogRequest> dialogs_;
 };

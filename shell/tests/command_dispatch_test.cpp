@@ -20,6 +20,7 @@
 #include "shell/open_document.h"
 #include "shell/temp_cleanup.h"
 #include "shell/tests/editor_frame.h"
+#include "shell/tests/numbered_texts.h"
 
 #include <windows.h>
 #include <commctrl.h>
@@ -101,18 +102,10 @@ bool Checked(int command) {
     return (GetMenuState(Application->GetMainMenu(), command, MF_BYCOMMAND) & MF_CHECKED) != 0;
 }
 
-struct Asked {
-    HWND owner;
-    std::wstring text;
-    UINT style;
-};
-
 class CommandDispatch : public ::testing::Test {
 protected:
     void SetUp() override {
-        UiText.assign(451, std::string());
-        for (int n = 1; n <= 450; ++n)
-            UiText[static_cast<size_t>(n)] = "T" + std::to_string(n);
+        UseNumberedTexts();
         frame_ = std::make_unique<EditorFrame>(L"VIRN_FB commands");
         ASSERT_NE(frame_->window, nullptr);
         DeleteFileW(Application->GetSettingsFilePath().c_str());
@@ -127,14 +120,6 @@ protected:
         framePrevious = reinterpret_cast<WNDPROC>(SetWindowLongPtrW(
             frame_->window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(DispatchingFrameProc)));
 
-        SetMessageResponder([this](HWND owner, const std::wstring& text, UINT style,
-                                   const std::wstring&) {
-            asked_.push_back({owner, text, style});
-            int answer = answers_.empty() ? IDNO : answers_.front();
-            if (!answers_.empty())
-                answers_.pop_front();
-            return answer;
-        });
         SetFileDialogResponder([this](const FileDialogRequest&) {
             std::wstring answer = chosen_.empty() ? std::wstring() : chosen_.front();
             if (!chosen_.empty())
@@ -192,8 +177,7 @@ protected:
     HWND status_ = nullptr;
     std::wstring folder_;
     wchar_t startFolder_[MAX_PATH] = {};
-    std::vector<Asked> asked_;
-    std::deque<int> answers_;
+    BoxAnswers boxes_{IDNO};
     std::deque<std::wstring> chosen_;
 };
 
@@ -292,10 +276,10 @@ TEST_F(CommandDispatch, OpenSaveSaveAllAndReloadGoThroughTheFiles) {
 TEST_F(CommandDispatch, ReloadOfAnUntitledDocumentDoesNothing) {
     NewDocument("typed");
     SciSetText(Editor(), "typed more");
-    asked_.clear();
+    boxes_.asked.clear();
     Send(IDM_FILE_RELOAD);
     EXPECT_EQ(SciGetTextBytes(Editor()), "typed more");
-    EXPECT_TRUE(asked_.empty());
+    EXPECT_TRUE(boxes_.asked.empty());
 }
 
 TEST_F(CommandDispatch, ChangeToDocumentFolderMakesItCurrent) {
@@ -327,15 +311,15 @@ TEST_F(CommandDispatch, CloseAsksAndOnlyYesOrNoCloses) {
             if (c.modified)
                 SciSetText(Editor(), "changed");
             std::wstring caption = GetWindowTextString(document);
-            asked_.clear();
-            answers_ = {c.answer};
+            boxes_.asked.clear();
+            boxes_.answers = {c.answer};
             Send(id);
             EXPECT_EQ(IsWindow(document) == FALSE, c.closed);
-            ASSERT_EQ(asked_.size(), c.modified ? 1u : 0u);
+            ASSERT_EQ(boxes_.asked.size(), c.modified ? 1u : 0u);
             if (c.modified) {
-                EXPECT_EQ(asked_[0].owner, Frame());
-                EXPECT_EQ(asked_[0].text, ClosePromptText(L"T3", caption, L"T4"));
-                EXPECT_EQ(asked_[0].style, static_cast<UINT>(MB_YESNOCANCEL | MB_ICONQUESTION));
+                EXPECT_EQ(boxes_.asked[0].owner, Frame());
+                EXPECT_EQ(boxes_.asked[0].text, ClosePromptText(L"T3", caption, L"T4"));
+                EXPECT_EQ(boxes_.asked[0].style, static_cast<UINT>(MB_YESNOCANCEL | MB_ICONQUESTION));
             }
             if (IsWindow(document))
                 MdiDestroy(Client(), document);
@@ -359,12 +343,12 @@ TEST_F(CommandDispatch, CloseAllStopsAtCancel) {
         NewDocument("b");
         SciSetText(Editor(), "b changed");
         NewDocument("c");
-        asked_.clear();
-        answers_ = {IDNO, IDCANCEL};
+        boxes_.asked.clear();
+        boxes_.answers = {IDNO, IDCANCEL};
         Send(id);
-        EXPECT_EQ(asked_.size(), 2u) << id;
+        EXPECT_EQ(boxes_.asked.size(), 2u) << id;
         EXPECT_EQ(Documents(), 1) << id;
-        answers_ = {IDNO};
+        boxes_.answers = {IDNO};
         Send(id);
         EXPECT_EQ(Documents(), 0) << id;
     }
@@ -382,7 +366,7 @@ TEST_F(CommandDispatch, ExitAndEscapeCloseTheFrame) {
         framePrevious = reinterpret_cast<WNDPROC>(SetWindowLongPtrW(
             Frame(), GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(DispatchingFrameProc)));
         NewDocument("unchanged");
-        answers_ = {IDYES};  // to the exit question, should AskBeforeExit be on
+        boxes_.answers = {IDYES};  // to the exit question, should AskBeforeExit be on
         Send(c.id, c.code);
         EXPECT_EQ(IsWindow(Frame()) == FALSE, c.closes) << c.id << " " << c.code;
     }

@@ -38,7 +38,7 @@ TEST_F(CompileAndRunTest, ModeOneWritesTheBatchLineWithTheUsersOptions) {
     EXPECT_EQ(Application->GetCompilerLog(), line);
     EXPECT_EQ(LastBuildOutput, AnsiPath(L"prog.exe"));
     EXPECT_FALSE(FileExists(TempFolder() + L"FBCompil.bat"));
-    EXPECT_TRUE(asked_.empty());  // one document: no question; a clean build: no message
+    EXPECT_TRUE(boxes_.asked.empty());  // one document: no question; a clean build: no message
 }
 
 TEST_F(CompileAndRunTest, CompileAndRunStartsTheCleanBuildWithTheCommandLine) {
@@ -52,12 +52,12 @@ TEST_F(CompileAndRunTest, CompileAndRunStartsTheCleanBuildWithTheCommandLine) {
     EXPECT_NE(record.find("\r\narg=-g\r\narg=two words\r\n"), npos) << record;
     EXPECT_NE(record.find("folder=" + Utf8(folder_.substr(0, folder_.size() - 1)) + "\r\n"), npos) << record;
     EXPECT_NE(record.find("show=1\r\n"), npos) << record;
-    ASSERT_EQ(asked_.size(), 1u);
+    ASSERT_EQ(boxes_.asked.size(), 1u);
     const std::wstring built = L"\r\n\r\nlink : Ok \r\n\r\n\r\nT161\r\n            " + Path(L"prog.exe");
-    EXPECT_EQ(asked_[0].text.substr(asked_[0].text.size() - built.size()), built);
-    EXPECT_EQ(asked_[0].style, static_cast<UINT>(MB_ICONINFORMATION));
-    EXPECT_EQ(asked_[0].caption, L"T162");
-    EXPECT_EQ(AnsiToWide(Application->GetCompilerLog()), asked_[0].text);
+    EXPECT_EQ(boxes_.asked[0].text.substr(boxes_.asked[0].text.size() - built.size()), built);
+    EXPECT_EQ(boxes_.asked[0].style, static_cast<UINT>(MB_ICONINFORMATION));
+    EXPECT_EQ(boxes_.asked[0].caption, L"T162");
+    EXPECT_EQ(AnsiToWide(Application->GetCompilerLog()), boxes_.asked[0].text);
     EXPECT_FALSE(FileExists(Path(L"prog.log")));  // deleted after the clean build
 }
 
@@ -73,24 +73,24 @@ TEST_F(CompileAndRunTest, ErrorInAnIncludeFileOpensOrActivatesItAtTheErrorLine) 
     EXPECT_EQ(SciGetCurrentPos(editor), SciPositionFromLine(editor, 2));
     std::string log = ReadBytes(Path(L"main.log"));
     EXPECT_NE(log.find(AnsiPath(L"util.bi") + "(3) error 41"), npos) << log;
-    ASSERT_EQ(asked_.size(), 1u);
-    EXPECT_EQ(asked_[0].text, AnsiToWide(WithoutTrailingBreaks(log)));
-    EXPECT_EQ(asked_[0].style, static_cast<UINT>(MB_ICONERROR));
-    EXPECT_EQ(asked_[0].caption, L"T163");
+    ASSERT_EQ(boxes_.asked.size(), 1u);
+    EXPECT_EQ(boxes_.asked[0].text, AnsiToWide(WithoutTrailingBreaks(log)));
+    EXPECT_EQ(boxes_.asked[0].style, static_cast<UINT>(MB_ICONERROR));
+    EXPECT_EQ(boxes_.asked[0].caption, L"T163");
     EXPECT_EQ(Application->GetCompilerLog(), log);
     EXPECT_FALSE(FileExists(Path(L"main.exe")));
 
     // Open but behind the source: brought forward, not opened again.
     MdiActivate(client_, main);
     SciGotoPos(editor, 0);
-    asked_.clear();
-    answers_ = {IDYES};  // two documents now: the save guard asks
+    boxes_.asked.clear();
+    boxes_.answers = {IDYES};  // two documents now: the save guard asks
     Build(main, IDM_RUN_COMPILE);
     EXPECT_EQ(ActiveDocument(), util);
     EXPECT_EQ(DocumentWindows(), 2);
     EXPECT_EQ(SciGetCurrentPos(editor), SciPositionFromLine(editor, 2));
-    ASSERT_EQ(asked_.size(), 2u);
-    EXPECT_EQ(asked_[1].caption, L"T163");
+    ASSERT_EQ(boxes_.asked.size(), 2u);
+    EXPECT_EQ(boxes_.asked[1].caption, L"T163");
 }
 
 TEST_F(CompileAndRunTest, FailureWithoutALineNumberLeavesTheCaretOnTheLastLine) {
@@ -99,8 +99,8 @@ TEST_F(CompileAndRunTest, FailureWithoutALineNumberLeavesTheCaretOnTheLastLine) 
     HWND editor = EditorOf(doc);
     EXPECT_EQ(ActiveDocument(), doc);
     EXPECT_EQ(SciGetCurrentPos(editor), SciPositionFromLine(editor, SciGetLineCount(editor) - 1));
-    ASSERT_EQ(asked_.size(), 1u);
-    EXPECT_NE(asked_[0].text.find(L"linking failed"), std::wstring::npos);
+    ASSERT_EQ(boxes_.asked.size(), 1u);
+    EXPECT_NE(boxes_.asked[0].text.find(L"linking failed"), std::wstring::npos);
     EXPECT_EQ(RecordOf(Path(L"prog.exe"), 500), "");
 }
 
@@ -110,9 +110,9 @@ TEST_F(CompileAndRunTest, MissingCompilerFailsTheBuildAndRunsNoOlderProgram) {
     Application->SetQorWINPath(AnsiPath(L"no such fbc.exe"));
     HWND doc = OpenSource(L"prog.bas", "Print 1\r\n");
     Build(doc, IDM_RUN_COMPILE_AND_RUN);
-    ASSERT_EQ(asked_.size(), 1u);
-    EXPECT_EQ(asked_[0].style, static_cast<UINT>(MB_ICONERROR));
-    EXPECT_EQ(asked_[0].caption, L"T163");
+    ASSERT_EQ(boxes_.asked.size(), 1u);
+    EXPECT_EQ(boxes_.asked[0].style, static_cast<UINT>(MB_ICONERROR));
+    EXPECT_EQ(boxes_.asked[0].caption, L"T163");
     EXPECT_EQ(RecordOf(Path(L"prog.exe"), 1500), "");
 }
 
@@ -120,18 +120,18 @@ TEST_F(CompileAndRunTest, SaveGuardAsksWithTwoDocumentsAndNoBuildsNothing) {
     OpenSource(L"other.bas", "Print 2\r\n");
     HWND doc = OpenSource(L"prog.bas", "Print 1\r\n");
     SciAddText(EditorOf(doc), "' edited\r\n");
-    answers_ = {IDNO};
+    boxes_.answers = {IDNO};
     Build(doc, IDM_RUN_COMPILE_AND_RUN);
-    ASSERT_EQ(asked_.size(), 1u);
-    EXPECT_EQ(asked_[0].text, L"T165\r\nT166\r\n\r\nT167\r\nT168\r\n\r\n\r\nT169");
-    EXPECT_EQ(asked_[0].style, static_cast<UINT>(MB_YESNO | MB_ICONEXCLAMATION));
-    EXPECT_EQ(asked_[0].caption, L"T170");
+    ASSERT_EQ(boxes_.asked.size(), 1u);
+    EXPECT_EQ(boxes_.asked[0].text, L"T165\r\nT166\r\n\r\nT167\r\nT168\r\n\r\n\r\nT169");
+    EXPECT_EQ(boxes_.asked[0].style, static_cast<UINT>(MB_YESNO | MB_ICONEXCLAMATION));
+    EXPECT_EQ(boxes_.asked[0].caption, L"T170");
     EXPECT_TRUE(SciGetModify(EditorOf(doc)));
     EXPECT_EQ(ReadBytes(Path(L"prog.bas")), "Print 1\r\n");
     EXPECT_FALSE(FileExists(Path(L"prog.log")));
     EXPECT_FALSE(FileExists(Path(L"prog.exe")));
 
-    answers_ = {IDYES};
+    boxes_.answers = {IDYES};
     Build(doc, IDM_RUN_COMPILE);
     EXPECT_FALSE(SciGetModify(EditorOf(doc)));
     EXPECT_EQ(ReadBytes(Path(L"prog.bas")), "' edited\r\nPrint 1\r\n");
@@ -148,7 +148,7 @@ TEST_F(CompileAndRunTest, EmbeddedResourceScriptIsRemovedOnlyAfterACleanBuild) {
     EXPECT_TRUE(FileExists(Path(L"good.exe")));
     EXPECT_FALSE(FileExists(Path(L"XXX_TEMP.RC")));
 
-    answers_ = {IDYES};
+    boxes_.answers = {IDYES};
     HWND bad = OpenSource(L"bad.bas", block + "STANDIN_ERROR\r\n");
     Build(bad, IDM_RUN_COMPILE);
     EXPECT_EQ(ReadBytes(Path(L"XXX_TEMP.RC")), "1 ICON \"app.ico\"\r\n\r\n");
@@ -161,7 +161,7 @@ TEST_F(CompileAndRunTest, OutputNameDirectiveNamesTheProgramUnlessCommentedOut) 
         {L"commented.bas", "' COMPIL_NAME = \"ignored.exe\"\r\n", L"commented.exe", L"ignored.exe"},
     };
     for (const Case& c : cases) {
-        answers_ = {IDYES};
+        boxes_.answers = {IDYES};
         HWND doc = OpenSource(c.source, std::string(c.directive) + "Print 1\r\n");
         Build(doc, IDM_RUN_COMPILE_AND_RUN);
         EXPECT_NE(RecordOf(Path(c.built)), "") << c.source;
@@ -182,9 +182,9 @@ TEST_F(CompileAndRunTest, EmptySelectedCompilerFallsBackToTheOtherWhichStaysSele
 TEST_F(CompileAndRunTest, ExecuteRunsWithoutBuildingAndReportsAMissingProgram) {
     HWND doc = OpenSource(L"prog.bas", "Print 1\r\n");
     Build(doc, IDM_RUN_EXECUTE);
-    ASSERT_EQ(asked_.size(), 1u);
-    EXPECT_EQ(asked_[0].text, L"T1" + Path(L"prog.exe"));
-    EXPECT_EQ(asked_[0].caption, L"T2");
+    ASSERT_EQ(boxes_.asked.size(), 1u);
+    EXPECT_EQ(boxes_.asked[0].text, L"T1" + Path(L"prog.exe"));
+    EXPECT_EQ(boxes_.asked[0].caption, L"T2");
     EXPECT_FALSE(FileExists(Path(L"prog.log")));
 
     ASSERT_TRUE(CopyFileW(StandinPath(L"recorder_standin.exe").c_str(), Path(L"prog.exe").c_str(), FALSE));
@@ -193,10 +193,10 @@ TEST_F(CompileAndRunTest, ExecuteRunsWithoutBuildingAndReportsAMissingProgram) {
     EXPECT_NE(RecordOf(Path(L"prog.exe")).find("\r\narg=exit=0\r\n"), npos);
     EXPECT_FALSE(FileExists(Path(L"prog.log")));
 
-    asked_.clear();
+    boxes_.asked.clear();
     HWND library = OpenSource(L"lib.bas", "Rem COMPIL_NAME = \"lib.dll\"\r\n");
     Build(library, IDM_RUN_EXECUTE);
-    EXPECT_TRUE(asked_.empty());
+    EXPECT_TRUE(boxes_.asked.empty());
 }
 
 TEST_F(CompileAndRunTest, GeneratedSourcesBuildThroughTheBatchFilesBesideThem) {
@@ -218,13 +218,13 @@ TEST_F(CompileAndRunTest, GeneratedSourcesBuildThroughTheBatchFilesBesideThem) {
     EXPECT_TRUE(FileExists(Path(L"CODEGEN_form.dll")));
     EXPECT_NE(ReadBytes(Path(L"CODEGEN_form.log")).find("argument:     -dll\r\n"), npos);
     EXPECT_EQ(LastBuildOutput, AnsiPath(L"CODEGEN_form.dll"));
-    EXPECT_TRUE(asked_.empty());
+    EXPECT_TRUE(boxes_.asked.empty());
 
     DeleteFileW(Path(L"_compiletemp.bat").c_str());
     Build(doc, IDM_RUN_COMPILE);
-    ASSERT_EQ(asked_.size(), 1u);
-    EXPECT_EQ(asked_[0].text, L"T175\r\n\r\n\r\nT176");
-    EXPECT_EQ(asked_[0].caption, L"T174");
+    ASSERT_EQ(boxes_.asked.size(), 1u);
+    EXPECT_EQ(boxes_.asked[0].text, L"T175\r\n\r\n\r\nT176");
+    EXPECT_EQ(boxes_.asked[0].caption, L"T174");
 }
 
 TEST_F(CompileAndRunTest, UntitledDocumentIsBuiltAndRunFromTheTemporaryFolder) {
@@ -240,7 +240,7 @@ TEST_F(CompileAndRunTest, UntitledDocumentIsBuiltAndRunFromTheTemporaryFolder) {
     EXPECT_NE(record.find("folder=" + Utf8(temp.substr(0, temp.size() - 1)) + "\r\n"), npos) << record;
     EXPECT_EQ(ReadBytes(temp + L"Untitled7.bas"), "Print 1\r\n");
     EXPECT_EQ(GetWindowTextString(doc), L"Untitled7.bas");
-    EXPECT_TRUE(asked_.empty());
+    EXPECT_TRUE(boxes_.asked.empty());
     for (const std::wstring& name : names)
         DeleteFileW((temp + name).c_str());
 }

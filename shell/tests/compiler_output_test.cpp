@@ -20,15 +20,15 @@ TEST_F(BuildTest, LogWithoutErrorsIsACleanBuildAndNoLogIsAFailedOne) {
         DeleteFileW(Path(L"prog.log").c_str());
         if (c.log)
             WriteBytes(Path(L"prog.log"), c.log);
-        asked_.clear();
+        boxes_.asked.clear();
         EXPECT_EQ(ProcessCompilerLog(frameWindow_, EditorOf(doc), AnsiPath(L"prog.bas"), Path(L"prog.bas")),
                   c.errors) << (c.log ? c.log : "no log");
-        ASSERT_EQ(asked_.size(), 1u);
+        ASSERT_EQ(boxes_.asked.size(), 1u);
         if (c.shown) {
-            EXPECT_EQ(asked_[0].text, c.shown);
+            EXPECT_EQ(boxes_.asked[0].text, c.shown);
         }
-        EXPECT_EQ(asked_[0].style, c.style);
-        EXPECT_EQ(asked_[0].caption, c.caption);
+        EXPECT_EQ(boxes_.asked[0].style, c.style);
+        EXPECT_EQ(boxes_.asked[0].caption, c.caption);
     }
 }
 

@@ -10,10 +10,11 @@
 #include "framework/dialog_responders.h"
 #include "framework/narvo.h"
 #include "framework/sci_interface.h"
-#include "framework/sci_library.h"
+#include "framework/tests/test_seams.h"
 #include "framework/win32_helpers.h"
 #include "shell/document_window.h"
 #include "shell/temp_cleanup.h"
+#include "shell/tests/numbered_texts.h"
 
 #include <windows.h>
 
@@ -23,13 +24,6 @@
 #include <string>
 #include <vector>
 
-struct AskedMessage {
-    HWND owner;
-    std::wstring text;
-    UINT style;
-    std::wstring caption;
-};
-
 inline bool FileThere(const std::wstring& path) {
     return GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES;
 }
@@ -37,12 +31,8 @@ inline bool FileThere(const std::wstring& path) {
 class DocumentTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        static HMODULE sci = LoadLibraryW(VIRN_TEST_PROGRAM_DIR L"\\SciLexer.dll");
-        ASSERT_NE(sci, nullptr);
-        ASSERT_TRUE(BindSciLibrary(sci));
-        UiText.assign(451, std::string());
-        for (int n = 1; n <= 450; ++n)
-            UiText[static_cast<size_t>(n)] = "T" + std::to_string(n);
+        ASSERT_NE(LoadTestSciLexer(), nullptr);
+        UseNumberedTexts();
 
         Application = new VIRN();
         DeleteFileW(Application->GetSettingsFilePath().c_str());
@@ -61,14 +51,6 @@ protected:
         ASSERT_NE(client_, nullptr);
         Application->SetMdiClientWindow(client_);
 
-        SetMessageResponder([this](HWND owner, const std::wstring& text, UINT style,
-                                   const std::wstring& caption) {
-            asked_.push_back({owner, text, style, caption});
-            int answer = answers_.empty() ? IDOK : answers_.front();
-            if (!answers_.empty())
-                answers_.pop_front();
-            return answer;
-        });
         SetFileDialogResponder([this](const FileDialogRequest& request) {
             dialogs_.push_back(request);
             std::wstring answer = chosen_.empty() ? std::wstring() : chosen_.front();
@@ -102,8 +84,7 @@ protected:
     HWND frameWindow_ = nullptr;
     HWND client_ = nullptr;
     std::wstring folder_;
-    std::vector<AskedMessage> asked_;
-    std::deque<int> answers_;
+    BoxAnswers boxes_;
     std::vector<FileDialogRequest> dialogs_;
     std::deque<std::wstring> chosen_;
 };

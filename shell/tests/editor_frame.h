@@ -5,7 +5,7 @@
 
 #include "app/virn.h"
 #include "framework/narvo.h"
-#include "framework/sci_library.h"
+#include "framework/tests/test_seams.h"
 #include "shell/document_window.h"
 #include "shell/frame_window.h"
 #include "shell/ids.h"
@@ -19,16 +19,6 @@
 constexpr int kToolbarHeight = 30;
 constexpr int kTabsHeight = 24;
 constexpr int kStatusHeight = 20;
-
-inline HMODULE LoadTestSciLexer() {
-    static HMODULE library = [] {
-        HMODULE m = LoadLibraryW(VIRN_TEST_PROGRAM_DIR L"\\SciLexer.dll");
-        if (m)
-            BindSciLibrary(m);
-        return m;
-    }();
-    return library;
-}
 
 inline void DrainMessages() {
     MSG m;

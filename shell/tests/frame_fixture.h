@@ -6,8 +6,9 @@
 #include "app/virn.h"
 #include "framework/narvo.h"
 #include "framework/sci_interface.h"
-#include "framework/sci_library.h"
+#include "framework/tests/test_seams.h"
 #include "framework/win32_helpers.h"
+#include "shell/tests/numbered_texts.h"
 
 #include <windows.h>
 #include <commctrl.h>
@@ -16,12 +17,6 @@
 
 #include <memory>
 #include <string>
-
-inline void UseNumberedTexts() {
-    UiText.assign(451, std::string());
-    for (int n = 1; n <= 450; ++n)
-        UiText[static_cast<size_t>(n)] = "T" + std::to_string(n);
-}
 
 inline void ClearClipboard(HWND owner) {
     if (OpenClipboard(owner)) {
@@ -33,9 +28,7 @@ inline void ClearClipboard(HWND owner) {
 class FrameTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        static HMODULE sci = LoadLibraryW(VIRN_TEST_PROGRAM_DIR L"\\SciLexer.dll");
-        ASSERT_NE(sci, nullptr);
-        ASSERT_TRUE(BindSciLibrary(sci));
+        ASSERT_NE(LoadTestSciLexer(), nullptr);
         INITCOMMONCONTROLSEX icc = {sizeof(icc), ICC_BAR_CLASSES | ICC_TAB_CLASSES};
         InitCommonControlsEx(&icc);
         UseNumberedTexts();

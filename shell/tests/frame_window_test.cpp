@@ -24,31 +24,6 @@
 
 namespace {
 
-struct AskedBox {
-    HWND owner;
-    std::wstring text;
-    UINT style;
-    std::wstring caption;
-};
-
-// Answers boxes from a queue (IDOK when it runs dry) and records what was asked.
-class Responder {
-public:
-    Responder() {
-        SetMessageResponder([this](HWND o, const std::wstring& t, UINT s, const std::wstring& c) {
-            asked.push_back({o, t, s, c});
-            if (answers.empty())
-                return IDOK;
-            int a = answers.front();
-            answers.pop_front();
-            return a;
-        });
-    }
-    ~Responder() { SetMessageResponder(nullptr); }
-    std::deque<int> answers;
-    std::vector<AskedBox> asked;
-};
-
 RECT ChildRect(HWND parent, HWND child) {
     RECT r = {};
     GetWindowRect(child, &r);
@@ -147,7 +122,7 @@ TEST_F(Frame, RefusesToShrinkBelowItsMinimumSize) {
 }
 
 TEST_F(Frame, CloseAsksOnlyWhenAskBeforeExitIsOn) {
-    Responder user;
+    BoxAnswers user;
     Application->SetAskBeforeExit(1);
     user.answers = {IDNO};
     SendMessageW(frame->window, WM_SYSCOMMAND, SC_CLOSE, 0);  // the system menu's Close
@@ -188,7 +163,7 @@ TEST_F(Frame, CancelInASavePromptKeepsTheEditorOpen) {
     SciSetText(GetDlgItem(b, IDC_EDITOR), "changed");  // c stays unmodified
     ASSERT_EQ(frame->DocumentWindows(), 3);
 
-    Responder user;
+    BoxAnswers user;
     user.answers = {IDNO, IDCANCEL};  // the walk meets c, b, a: b's prompt says No, a's Cancel
     SendMessageW(frame->window, WM_CLOSE, 0, 0);
     DrainMessages();
@@ -273,7 +248,7 @@ TEST_F(Frame, FileChangedOnDiskAsksOnceAndNotAgainAfterNo) {
     DrainMessages();
     EXPECT_EQ(GetDocumentStamp(doc), 101112u);
 
-    Responder user;
+    BoxAnswers user;
     SetFocus(frame->client);
     SetFocus(doc);
     DrainMessages();
@@ -315,7 +290,7 @@ TEST_F(Frame, FileChangedOnDiskAsksOnceAndNotAgainAfterNo) {
 }
 
 TEST_F(Frame, UntitledDocumentsNeverAsk) {
-    Responder user;
+    BoxAnswers user;
     for (const char* name : {"Untitled1.bas", "untitled2.bas"}) {
         HWND doc = NewDocument(name);
         SetDocumentStamp(doc, 1234);
@@ -384,7 +359,7 @@ TEST_F(Frame, FocusComesBackToTheControlThatHadIt) {
 }
 
 TEST_F(Frame, MessageBoxCaptionAndAboutTexts) {
-    Responder user;
+    BoxAnswers user;
     ShowMessage(frame->window, L"hello", 0, L"");
     ShowMessage(frame->window, L"hello", MB_ICONERROR, L"Own caption");
     ShowAbout(frame->window);

@@ -53,7 +53,7 @@ TEST_F(DocumentTest, OpensFilesByteForByte) {
         EXPECT_EQ(GetDocumentStamp(doc), GetFileTimeStamp(Path(c.name))) << c.name;
         EXPECT_EQ(Application->GetOpenDocumentsList().Find(Path(c.name)), DocumentCount()) << c.name;
     }
-    EXPECT_TRUE(asked_.empty());
+    EXPECT_TRUE(boxes_.asked.empty());
 }
 
 TEST_F(DocumentTest, ConvertsUtf16WithTheMark) {
@@ -93,7 +93,7 @@ TEST_F(DocumentTest, ReopeningAnUnmodifiedDocumentReloadsItSilently) {
     EXPECT_EQ(TextOf(doc), "new\0text"s);
     EXPECT_FALSE(SciGetModify(EditorOf(doc)));
     EXPECT_EQ(DocumentCount(), 2);
-    EXPECT_TRUE(asked_.empty());
+    EXPECT_TRUE(boxes_.asked.empty());
 }
 
 TEST_F(DocumentTest, ReopeningAModifiedDocumentAsksFirst) {
@@ -105,19 +105,19 @@ TEST_F(DocumentTest, ReopeningAModifiedDocumentAsksFirst) {
     unsigned stamp = GetDocumentStamp(doc);
     WriteBytes(Path(L"prog.bas"), "disk 2");
 
-    answers_ = {IDNO};
+    boxes_.answers = {IDNO};
     EXPECT_EQ(OpenDocumentFile(Path(L"prog.bas")), nullptr);
-    ASSERT_EQ(asked_.size(), 1u);
-    EXPECT_EQ(asked_[0].text, L"T246\r\nT247");
-    EXPECT_EQ(asked_[0].style, UINT(MB_YESNO | MB_ICONEXCLAMATION));
-    EXPECT_EQ(asked_[0].caption, L"T248");
+    ASSERT_EQ(boxes_.asked.size(), 1u);
+    EXPECT_EQ(boxes_.asked[0].text, L"T246\r\nT247");
+    EXPECT_EQ(boxes_.asked[0].style, UINT(MB_YESNO | MB_ICONEXCLAMATION));
+    EXPECT_EQ(boxes_.asked[0].caption, L"T248");
     EXPECT_EQ(TextOf(doc), "edit disk 1");
     EXPECT_TRUE(SciGetModify(editor));
     EXPECT_EQ(GetDocumentStamp(doc), stamp);
 
-    answers_ = {IDYES};
+    boxes_.answers = {IDYES};
     EXPECT_EQ(OpenDocumentFile(Path(L"prog.bas")), nullptr);
-    EXPECT_EQ(asked_.size(), 2u);
+    EXPECT_EQ(boxes_.asked.size(), 2u);
     EXPECT_EQ(TextOf(doc), "disk 2");
     EXPECT_FALSE(SciGetModify(editor));
     EXPECT_EQ(GetDocumentStamp(doc), GetFileTimeStamp(Path(L"prog.bas")));
@@ -132,9 +132,9 @@ TEST_F(DocumentTest, ReloadingAVanishedFileKeepsTheTextAndMakesNoFile) {
     EXPECT_EQ(OpenDocumentFile(Path(L"gone.bas")), nullptr);
     EXPECT_EQ(TextOf(doc), "the only copy");
     EXPECT_FALSE(FileThere(Path(L"gone.bas")));
-    ASSERT_EQ(asked_.size(), 1u);
-    EXPECT_EQ(asked_[0].text, L"T2 2T245\r\n" + Path(L"gone.bas"));
-    EXPECT_EQ(asked_[0].style, UINT(MB_ICONERROR | MB_TASKMODAL));
+    ASSERT_EQ(boxes_.asked.size(), 1u);
+    EXPECT_EQ(boxes_.asked[0].text, L"T2 2T245\r\n" + Path(L"gone.bas"));
+    EXPECT_EQ(boxes_.asked[0].style, UINT(MB_ICONERROR | MB_TASKMODAL));
 }
 
 TEST_F(DocumentTest, ANewNameOpensAsAnEmptyFileButAMissingFolderFails) {
@@ -145,8 +145,8 @@ TEST_F(DocumentTest, ANewNameOpensAsAnEmptyFileButAMissingFolderFails) {
 
     EXPECT_EQ(OpenDocumentFile(Path(L"nofolder\\x.bas")), nullptr);
     EXPECT_EQ(DocumentCount(), 1);
-    ASSERT_EQ(asked_.size(), 1u);
-    EXPECT_EQ(asked_[0].text.rfind(L"T2 3T245\r\n", 0), 0u) << asked_[0].text;
+    ASSERT_EQ(boxes_.asked.size(), 1u);
+    EXPECT_EQ(boxes_.asked[0].text.rfind(L"T2 3T245\r\n", 0), 0u) << boxes_.asked[0].text;
     EXPECT_EQ(OpenDocumentFile(L""), nullptr);
 }
 
@@ -157,8 +157,8 @@ TEST_F(DocumentTest, AFileHeldOpenByAnotherProgramIsReported) {
     EXPECT_EQ(OpenDocumentFile(Path(L"held.bas")), nullptr);
     CloseHandle(held);
     EXPECT_EQ(DocumentCount(), 0);
-    ASSERT_EQ(asked_.size(), 1u);
-    EXPECT_EQ(asked_[0].text.rfind(L"T2 32T245", 0), 0u) << asked_[0].text;
+    ASSERT_EQ(boxes_.asked.size(), 1u);
+    EXPECT_EQ(boxes_.asked[0].text.rfind(L"T2 32T245", 0), 0u) << boxes_.asked[0].text;
 }
 
 TEST_F(DocumentTest, IncludeFilesBesideTheSourceThenAlongTheCompileModesFolders) {
@@ -185,15 +185,15 @@ TEST_F(DocumentTest, IncludeFilesBesideTheSourceThenAlongTheCompileModesFolders)
     OpenIncludeFile(main, "mode3.bi");
     EXPECT_NE(FindOpenDocument(Path(L"inc3\\mode3.bi")), nullptr);
     OpenIncludeFile(main, "lib.bi");  // mode 3 does not search inc2: the last path tried is named
-    ASSERT_EQ(asked_.size(), 1u);
-    EXPECT_EQ(asked_[0].text, Path(L"inc3\\lib.bi") + L"\r\n\r\nT264");
-    EXPECT_EQ(asked_[0].caption, L"T265");
+    ASSERT_EQ(boxes_.asked.size(), 1u);
+    EXPECT_EQ(boxes_.asked[0].text, Path(L"inc3\\lib.bi") + L"\r\n\r\nT264");
+    EXPECT_EQ(boxes_.asked[0].caption, L"T265");
 
     OpenIncludeFile(main, WideToAnsi(Path(L"inc1\\near.bi")));  // a path is used as given
     EXPECT_NE(FindOpenDocument(Path(L"inc1\\near.bi")), nullptr);
     OpenIncludeFile(main, WideToAnsi(Path(L"inc1\\none.bi")));
-    ASSERT_EQ(asked_.size(), 2u);
-    EXPECT_EQ(asked_[1].text, Path(L"inc1\\none.bi") + L"\r\n\r\nT264");
+    ASSERT_EQ(boxes_.asked.size(), 2u);
+    EXPECT_EQ(boxes_.asked[1].text, Path(L"inc1\\none.bi") + L"\r\n\r\nT264");
     EXPECT_EQ(DocumentCount(), 5);
 }
 
@@ -242,7 +242,7 @@ TEST_F(DocumentTest, InsertingAFilePutsItsBytesAtTheCaret) {
 
     chosen_ = {Path(L"missing.bi")};
     InsertFileAtCaret(frameWindow_);
-    ASSERT_EQ(asked_.size(), 1u);
-    EXPECT_EQ(asked_[0].text, L"T2 2T262\r\n" + Path(L"missing.bi"));
-    EXPECT_EQ(asked_[0].caption, L"T263");
+    ASSERT_EQ(boxes_.asked.size(), 1u);
+    EXPECT_EQ(boxes_.asked[0].text, L"T2 2T262\r\n" + Path(L"missing.bi"));
+    EXPECT_EQ(boxes_.asked[0].caption, L"T263");
 }

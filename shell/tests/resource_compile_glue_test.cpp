@@ -36,18 +36,18 @@ TEST_F(ResourceGlueTest, ShowsTheCompilersOutputOrWhatItsSilenceMeans) {
         HWND doc = OpenSource(c.file, "// " + std::string(c.scenario) + "\r\n1 ICON \"a.ico\"\r\n");
         ASSERT_NE(doc, nullptr);
         SetCurrentDirectoryW(previousFolder_.c_str());
-        asked_.clear();
+        boxes_.asked.clear();
         ULONGLONG start = GetTickCount64();
         Compile(doc, c.limitMs);
         EXPECT_LT(GetTickCount64() - start, 8000u) << c.scenario;
-        ASSERT_EQ(asked_.size(), 1u) << c.scenario;
-        std::string shown = WideToAnsi(asked_[0].text);
+        ASSERT_EQ(boxes_.asked.size(), 1u) << c.scenario;
+        std::string shown = WideToAnsi(boxes_.asked[0].text);
         if (c.shown.size() == 1) {
             EXPECT_EQ(shown, c.shown[0]);
         }
         for (const std::string& part : c.shown)
             EXPECT_NE(shown.find(part), std::string::npos) << part << "\n" << shown;
-        EXPECT_EQ(asked_[0].style, static_cast<UINT>(MB_ICONINFORMATION));
+        EXPECT_EQ(boxes_.asked[0].style, static_cast<UINT>(MB_ICONINFORMATION));
         EXPECT_EQ(CurrentFolder() + L"\\", folder_) << c.scenario;
     }
 }
@@ -63,11 +63,11 @@ TEST_F(ResourceGlueTest, MissingCompilerOrIncludeSettingStopsWithItsMessage) {
     for (const Case& c : cases) {
         Application->SetRCPath(c.rcPath);
         Application->SetZELIncPath1(c.include);
-        asked_.clear();
+        boxes_.asked.clear();
         Compile(doc);
-        ASSERT_EQ(asked_.size(), 1u);
-        EXPECT_EQ(asked_[0].text, AnsiToWide(c.message));
-        EXPECT_EQ(asked_[0].style, static_cast<UINT>(MB_ICONINFORMATION));
+        ASSERT_EQ(boxes_.asked.size(), 1u);
+        EXPECT_EQ(boxes_.asked[0].text, AnsiToWide(c.message));
+        EXPECT_EQ(boxes_.asked[0].style, static_cast<UINT>(MB_ICONINFORMATION));
     }
 }
 
@@ -75,10 +75,10 @@ TEST_F(ResourceGlueTest, ModifiedScriptWhoseSaveAsIsCancelledIsNotCompiled) {
     HWND doc = CreateEditorChild("Untitled3.rc");
     ASSERT_NE(doc, nullptr);
     SciAddText(EditorOf(doc), "1 ICON \"a.ico\"\r\n");
-    asked_.clear();  // what the editor's set-up had to say about the new document
+    boxes_.asked.clear();  // what the editor's set-up had to say about the new document
     Compile(doc);
     EXPECT_EQ(dialogs_.size(), 1u);
-    EXPECT_TRUE(asked_.empty());
+    EXPECT_TRUE(boxes_.asked.empty());
     EXPECT_TRUE(SciGetModify(EditorOf(doc)));
 }
 

@@ -59,7 +59,7 @@ TEST_F(SaveTest, WritesTheEditorsBytesAfterCopyingThePreviousVersion) {
     EXPECT_FALSE(SciGetModify(EditorOf(doc)));
     EXPECT_EQ(GetDocumentStamp(doc), GetFileTimeStamp(Path(L"prog.bas")));
     EXPECT_EQ(FilesIn(folder_), (std::vector<std::wstring>{L"prog.bas", L"prog.bas.bak"}));
-    EXPECT_TRUE(asked_.empty());
+    EXPECT_TRUE(boxes_.asked.empty());
 
     Application->SetBackupEditorFiles(0);
     ReplaceText(EditorOf(doc), "v3");
@@ -100,16 +100,16 @@ TEST_F(SaveTest, BackupDatabaseKeepsOneRecordPerNameReplacedAtEachSave) {
 
     // Without its folder the database cannot be made: reported, and the save still happens.
     EXPECT_EQ(SaveDocument(frameWindow_, EditorOf(doc), 0), -1);
-    ASSERT_EQ(asked_.size(), 1u);
-    EXPECT_EQ(asked_[0].text, L"T258");
-    EXPECT_EQ(asked_[0].caption, L"T257");
+    ASSERT_EQ(boxes_.asked.size(), 1u);
+    EXPECT_EQ(boxes_.asked[0].text, L"T258");
+    EXPECT_EQ(boxes_.asked[0].caption, L"T257");
 
     ASSERT_TRUE(CreateDirectoryW(dbFolder.c_str(), nullptr));
     EXPECT_EQ(SaveDocument(frameWindow_, EditorOf(doc), 0), -1);
     const std::string longer = "a much longer text\0with a NUL"s;
     ReplaceText(EditorOf(doc), longer);
     EXPECT_EQ(SaveDocument(frameWindow_, EditorOf(doc), 0), -1);
-    EXPECT_EQ(asked_.size(), 1u);
+    EXPECT_EQ(boxes_.asked.size(), 1u);
     EXPECT_EQ(FilesIn(folder_), std::vector<std::wstring>{L"prog.bas"});  // no copy beside it
 
     int db = trm_Open(BackupDatabasePath().c_str(), 1);
@@ -131,10 +131,10 @@ TEST_F(SaveTest, AFailedWriteKeepsTheOldFileAndTheEditorsText) {
     EXPECT_EQ(ReadBytes(Path(L"ro.bas")), "keep me");
     EXPECT_EQ(TextOf(doc), "edited");
     EXPECT_TRUE(SciGetModify(EditorOf(doc)));
-    ASSERT_EQ(asked_.size(), 1u);
-    EXPECT_EQ(asked_[0].text, L"T2 5T255\r\n" + Path(L"ro.bas"));
-    EXPECT_EQ(asked_[0].style, UINT(MB_ICONERROR));
-    EXPECT_EQ(asked_[0].caption, L"T256");
+    ASSERT_EQ(boxes_.asked.size(), 1u);
+    EXPECT_EQ(boxes_.asked[0].text, L"T2 5T255\r\n" + Path(L"ro.bas"));
+    EXPECT_EQ(boxes_.asked[0].style, UINT(MB_ICONERROR));
+    EXPECT_EQ(boxes_.asked[0].caption, L"T256");
     EXPECT_EQ(FilesIn(folder_), std::vector<std::wstring>{L"ro.bas"});  // nothing left beside it
 
     // A file another program holds open, and a folder that has gone, fail the same way.
@@ -146,8 +146,8 @@ TEST_F(SaveTest, AFailedWriteKeepsTheOldFileAndTheEditorsText) {
     HWND gone = OpenWith(L"sub\\x.bas", "x", "y");
     RemoveTree(Path(L"sub"));
     EXPECT_EQ(SaveDocument(frameWindow_, EditorOf(gone), 0), 0);
-    ASSERT_EQ(asked_.size(), 3u);
-    EXPECT_EQ(asked_[2].text, L"T2 3T255\r\n" + Path(L"sub\\x.bas"));
+    ASSERT_EQ(boxes_.asked.size(), 3u);
+    EXPECT_EQ(boxes_.asked[2].text, L"T2 3T255\r\n" + Path(L"sub\\x.bas"));
     EXPECT_TRUE(SciGetModify(EditorOf(gone)));
 }
 
