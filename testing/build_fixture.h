@@ -104,6 +104,10 @@ protected:
         return text;
     }
 
+    // How long a test waits to be sure that no program was started: a started one has long
+    // written its record by then, even on a busy machine.
+    static constexpr DWORD kNothingStartedMs = 5000;
+
     // What a started program recorded, once it has; "" when it did not within the time.
     static std::string RecordOf(const std::wstring& program, DWORD waitMs = 10000) {
         std::wstring record = program + L".run.txt";

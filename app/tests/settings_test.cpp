@@ -5,6 +5,7 @@
 #include "app/virn.h"
 #include "testing/test_seams.h"
 #include "framework/text_convert.h"
+#include "third_party/scite-src/scintilla/include/Scintilla.h"
 
 #include <windows.h>
 
@@ -16,9 +17,6 @@
 #include <vector>
 
 namespace {
-
-constexpr UINT SCI_GETMARGINWIDTHN = 2243;
-constexpr UINT SCI_GETEDGECOLUMN = 2360;
 
 // One named getter and setter per row, reached through the table order.
 struct NamedSetting {
