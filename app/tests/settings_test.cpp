@@ -302,7 +302,7 @@ TEST_F(Settings, MarginAndEdgeSettersChangeTheActiveEditor) {
     EXPECT_EQ(edge(), 0);
 
     // A missing LineNumbers key clears the margin of the active editor.
-    SendMessageW(editor, 2242, 0, 40);
+    SendMessageW(editor, SCI_SETMARGINWIDTHN, 0, 40);
     Store(SettingId::LineNumbers, nullptr);
     EXPECT_EQ(virn_->GetLineNumbers(), 0);
     EXPECT_EQ(margin(0), 0);
