@@ -64,6 +64,10 @@ public:
     size_t size() const { return Seen().size(); }
     bool empty() const { return Seen().empty(); }
     const AskedBox& operator[](size_t i) const { return Seen()[i]; }
+    const AskedBox& front() const { return Seen().front(); }
+    const AskedBox& back() const { return Seen().back(); }
+    std::vector<AskedBox>::const_iterator begin() const { return Seen().begin(); }
+    std::vector<AskedBox>::const_iterator end() const { return Seen().end(); }
     void clear() {
         boxes_.clear();
         defaulted_.clear();

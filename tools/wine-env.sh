@@ -57,6 +57,7 @@ virn_make_template() {
     wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
     wineserver -w
     [ -n "${VIRN_XVFB_PID:-}" ] && kill "$VIRN_XVFB_PID"
+    [ -f "$VIRN_TEMPLATE/system.reg" ] || { echo "wineboot made no prefix" >&2; exit 1; }
     echo "$made_by" >"$VIRN_TEMPLATE/.virn-made-by"
   ) 9>"$VIRN_BUILD/wineprefix-test.lock"
 }
