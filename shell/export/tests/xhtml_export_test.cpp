@@ -23,8 +23,8 @@ protected:
         Application->SetKeywordList("| print | dim | ");
     }
     void TearDown() override {
-        frame_.reset();
         DeleteFileW(Application->GetSettingsFilePath().c_str());
+        frame_.reset();
     }
 
     HWND NewSource(const std::string& text) {
