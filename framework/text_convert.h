@@ -1,5 +1,4 @@
-// Conversion between byte text in the system ANSI code page (or UTF-8) and UTF-16, done only at
-// Win32 calls.
+// Conversion between byte text in the system ANSI code page and UTF-16, done only at Win32 calls.
 #pragma once
 
 #include <string>
@@ -7,4 +6,5 @@
 
 std::wstring AnsiToWide(std::string_view text);
 std::string WideToAnsi(std::wstring_view text);
+std::wstring Utf8ToWide(std::string_view text);
 std::string WideToUtf8(std::wstring_view text);

@@ -21,8 +21,6 @@
 #include "app/message_box.h"
 #include "shell/documents/save_filters.h"
 
-#include "third_party/scite-src/scintilla/include/Scintilla.h"
-
 #include <commdlg.h>
 
 namespace {
@@ -56,7 +54,7 @@ std::string DocumentText(HWND editor, const std::string& bytes) {
     std::string text = bytes;
     if (HasUtf16Mark(text)) {
         std::wstring units = Utf16CodeUnits(std::string_view(text).substr(2));
-        bool utf8 = SendMessageW(editor, SCI_GETCODEPAGE, 0, 0) == SC_CP_UTF8;
+        bool utf8 = SciGetCodePage(editor) == CP_UTF8;
         text = utf8 ? WideToUtf8(units) : WideToAnsi(units);
     }
     if (Application->GetTrimTrailingBlanks() == 1)
