@@ -26,7 +26,7 @@
 #include "shell/document_file_io.h"
 #include "shell/document_window.h"
 #include "shell/message_box.h"
-#include "shell/run_program.h"
+#include "framework/run_program.h"
 #include "shell/save_document.h"
 #include "shell/status_bar_text.h"
 

@@ -1,5 +1,5 @@
 // RunProgram starts a program, waits for it when asked, and tells a failed start apart.
-#include "shell/run_program.h"
+#include "framework/run_program.h"
 
 #include "shell/tests/standin_paths.h"
 
