@@ -15,7 +15,7 @@ void SaveFileSet();
 void SaveWindowPlacement(HWND frame);
 
 // Tools, documentation and help commands: true when the command was carried out
-bool DispatchToolsAndHelpCommand(HWND frame, WPARAM wParam, LPARAM lParam);
+#include "shell/commands/command_dispatch_tools.h"
 
 // Pop-up windows of the drop-down buttons
 void ShowTemplatesPopup(HWND owner, int x, int y);

@@ -2,6 +2,7 @@
 // closes), anything else is opened by the shell.
 #include "toolsmgr/tools_run.h"
 
+#include "app/paths.h"
 #include "app/program_folder.h"
 #include "framework/help_calls.h"
 #include "framework/run_program.h"
@@ -26,8 +27,8 @@ constexpr DWORD kBrowseFlags = OFN_EXPLORER | OFN_FILEMUSTEXIST | OFN_HIDEREADON
 // The program is started from its own folder; the current folder is then the tools manager's
 // parent folder whether it started or not.
 void StartToolProgram(HWND window, const std::wstring& path, const std::wstring& arguments) {
-    std::wstring parent = FolderPartOf(ToolsManagerFolder);
-    SetCurrentDirectoryW(FolderPartOf(path).c_str());
+    std::wstring parent = FolderOfFile(ToolsManagerFolder);
+    SetCurrentDirectoryW(FolderOfFile(path).c_str());
     ProgramRun run = StartProgram(ProgramCommandLine(path, arguments), SW_SHOWNORMAL);
     if (run.started)
         PostMessageW(window, WM_CLOSE, 0, 0);
@@ -40,16 +41,10 @@ std::wstring SearchedFolderOf(const std::wstring& file) {
     DWORD n = SearchPathW(nullptr, file.c_str(), nullptr, static_cast<DWORD>(found.size()), found.data(), &namePart);
     if (n == 0 || n >= found.size())
         return std::wstring();
-    return FolderPartOf(std::wstring(found.data(), n));
+    return FolderOfFile(std::wstring(found.data(), n));
 }
 
 }  // namespace
-
-// Up to and including the last "\" or ":"; "" when there is none.
-std::wstring FolderPartOf(const std::wstring& path) {
-    size_t cut = path.find_last_of(L"\\:");
-    return cut == std::wstring::npos ? std::wstring() : path.substr(0, cut + 1);
-}
 
 void RunSelectedTool(HWND window) {
     std::optional<std::string> record = FindSelectedToolRecord(window);

@@ -12,4 +12,3 @@ extern std::wstring LastBrowseFolder;
 
 void RunSelectedTool(HWND window);
 std::wstring BrowseForToolFile(HWND window);
-std::wstring FolderPartOf(const std::wstring& path);
