@@ -146,8 +146,8 @@ int SaveTool(HWND window) {
         return result;
     }
     SelectSavedItem(ToolControl(window, IDC_TOOLS_LIST), AnsiToWide(ReadToolRecord(record).name));
-    SetToolStatus(window, ToolTextWide(491));
     ShowSelectedTool(window);
+    SetToolStatus(window, ToolTextWide(491));  // after the fields, whose showing writes the path there
     return result;
 }
 

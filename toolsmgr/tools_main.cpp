@@ -74,6 +74,7 @@ bool OpenToolsManager(CNarvo& narvo, const std::wstring& programFolder) {
     if (ToolsDatabaseHandle < 1) {
         ToolsDatabaseHandle = 0;
         ShowToolError(window, ToolTextWide(462) + path);
+        DestroyWindow(window);
         return false;
     }
     FocusFirstField(window, FillToolList(window));
