@@ -43,11 +43,6 @@ void LoadToolsManagerTexts(const std::wstring& programFolder) {
         ToolsUiText.push_back(LanguageLineText(line));
 }
 
-const std::string& ToolText(int number) {
-    static const std::string empty;
-    if (number < 0 || static_cast<size_t>(number) >= ToolsUiText.size())
-        return empty;
-    return ToolsUiText[static_cast<size_t>(number)];
-}
+const std::string& ToolText(int number) { return NumberedText(ToolsUiText, number); }
 
 std::wstring ToolTextWide(int number) { return AnsiToWide(ToolText(number)); }

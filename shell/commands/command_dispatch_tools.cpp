@@ -10,8 +10,6 @@
 #include "shell/commands/pending_context_help.h"
 #include "shell/commands/tool_commands.h"
 
-#include <algorithm>
-
 namespace {
 
 // A row for each id of a range handled alike; the documentation and tool items run to the end
@@ -84,13 +82,7 @@ const std::vector<FrameCommandRow>& ToolCommandRows() {
     return rows;
 }
 
-const FrameCommandRow* FindToolCommandRow(int id) {
-    const std::vector<FrameCommandRow>& rows = ToolCommandRows();
-    auto row = std::find_if(rows.begin(), rows.end(), [id](const FrameCommandRow& r) {
-        return r.first <= id && id <= r.last;
-    });
-    return row == rows.end() ? nullptr : &*row;
-}
+const FrameCommandRow* FindToolCommandRow(int id) { return FindCommandRowIn(ToolCommandRows(), id); }
 
 // True when the command has a row; it is then carried out and answered with 0.
 bool DispatchToolsAndHelpCommand(HWND frame, WPARAM wParam, LPARAM lParam) {

@@ -1,6 +1,5 @@
 // What the tools manager's tests and the editor's tool-command tests share: a numbered language
-// file, the help seam recording its calls, the records of a tools database, and waiting for the
-// record a stand-in program writes.
+// file, the help seam recording its calls, the records of a tools database and a stand-in's record.
 #pragma once
 
 #include "framework/help_calls.h"
@@ -82,18 +81,6 @@ inline std::vector<ToolFields> DatabaseTools(const std::wstring& path) {
         tools.push_back(ReadToolRecord(std::string_view(buffer, static_cast<size_t>(n < capacity ? n : capacity))));
     trm_Close(handle);
     return tools;
-}
-
-// The record file a stand-in writes beside itself, once it is there and complete.
-inline std::string WaitForRunRecord(const std::wstring& program, DWORD milliseconds = 10000) {
-    std::wstring record = program + L".run.txt";
-    for (DWORD waited = 0; waited < milliseconds; waited += 50) {
-        std::string text = ReadBytes(record);
-        if (text.find("show=") != std::string::npos)
-            return text;
-        Sleep(50);
-    }
-    return std::string();
 }
 
 // The value of one "name=value" line of a run record.
