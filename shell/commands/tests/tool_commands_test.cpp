@@ -346,8 +346,11 @@ TEST_F(ToolCommands, AToolSavedInTheRunningToolsManagerRunsFromTheMenus) {
         SetWindowTextW(GetDlgItem(manager, IDC_TOOL_PATH), path.c_str());
         SetWindowTextW(GetDlgItem(manager, IDC_TOOL_ARGUMENTS), arguments.c_str());
         SendMessageW(GetDlgItem(manager, IDC_TOOL_SHOW_IN_MENU), BM_SETCHECK, BST_CHECKED, 0);
-        SendMessageW(manager, WM_COMMAND, MAKEWPARAM(IDC_TOOL_SAVE, BN_CLICKED),
-                     reinterpret_cast<LPARAM>(GetDlgItem(manager, IDC_TOOL_SAVE)));
+        // A message box over the tools manager would hold the save: give up after a while.
+        DWORD_PTR result = 0;
+        EXPECT_NE(SendMessageTimeoutW(manager, WM_COMMAND, MAKEWPARAM(IDC_TOOL_SAVE, BN_CLICKED),
+                                      reinterpret_cast<LPARAM>(GetDlgItem(manager, IDC_TOOL_SAVE)),
+                                      SMTO_NORMAL, 10000, &result), 0) << Utf8(name);
     };
     save(L"Tom & Jerry", tool, L"--x \"y z\"");
     save(L"Guide & Co", scratch_ + L"guide.chm", L"ignored");
