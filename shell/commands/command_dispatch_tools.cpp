@@ -4,8 +4,8 @@
 
 #include "app/virn.h"
 #include "framework/win32_helpers.h"
-#include "shell/about_box.h"
-#include "shell/command_ids.h"
+#include "shell/frame/about_box.h"
+#include "app/command_ids.h"
 #include "shell/commands/help_commands.h"
 #include "shell/commands/pending_context_help.h"
 #include "shell/commands/tool_commands.h"

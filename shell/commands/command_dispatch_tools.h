@@ -2,7 +2,7 @@
 // commands: one table of rows walked by DispatchToolsAndHelpCommand (declared in frame_parts.h).
 #pragma once
 
-#include "shell/command_dispatch.h"
+#include "shell/commands/command_dispatch.h"
 
 #include <windows.h>
 

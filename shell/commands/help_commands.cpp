@@ -10,11 +10,11 @@
 #include "framework/text_convert.h"
 #include "framework/tool_record.h"
 #include "framework/win32_helpers.h"
-#include "shell/command_ids.h"
+#include "app/command_ids.h"
 #include "shell/commands/tool_command_rules.h"
 #include "shell/commands/tool_commands.h"
 #include "shell/commands/tool_menu_keys.h"
-#include "shell/main_menu.h"
+#include "shell/bars/main_menu.h"
 #include "trm/trm.h"
 
 #include <htmlhelp.h>

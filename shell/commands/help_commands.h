@@ -1,7 +1,7 @@
 // The commands that open help files, web pages, documentation items and the user's tools.
 #pragma once
 
-#include "shell/command_dispatch.h"
+#include "shell/commands/command_dispatch.h"
 
 void ShowEditorHelp(const CommandCall& call);
 void ShowCompilerHelp(const CommandCall& call);

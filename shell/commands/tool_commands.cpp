@@ -14,11 +14,11 @@
 #include "framework/shell_dialogs.h"
 #include "framework/text_convert.h"
 #include "framework/win32_helpers.h"
-#include "shell/command_dispatch_handlers.h"
-#include "shell/command_ids.h"
+#include "shell/commands/command_dispatch_handlers.h"
+#include "app/command_ids.h"
 #include "shell/commands/tool_command_rules.h"
-#include "shell/compiler_output.h"
-#include "shell/status_bar_text.h"
+#include "shell/build/compiler_output.h"
+#include "shell/bars/status_bar_text.h"
 
 #include <iterator>
 #include <vector>

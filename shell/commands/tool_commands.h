@@ -3,7 +3,7 @@
 // switches with their status texts.
 #pragma once
 
-#include "shell/command_dispatch.h"
+#include "shell/commands/command_dispatch.h"
 
 #include <string>
 

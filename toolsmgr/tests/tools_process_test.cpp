@@ -1,8 +1,8 @@
 // Two real VIRN_TOOLS processes: the second brings the first forward and ends with -1, also when
 // the caption text is empty and another window with an empty caption is in front.
 #include "framework/win32_helpers.h"
-#include "toolsmgr/tests/tool_test_helpers.h"
-#include "shell/tests/test_folders.h"
+#include "testing/tool_test_helpers.h"
+#include "testing/test_folders.h"
 #include "toolsmgr/tools_main.h"
 
 #include <gtest/gtest.h>
