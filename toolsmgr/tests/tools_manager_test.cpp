@@ -199,6 +199,12 @@ TEST_F(ToolsManager, NewClearsAndDeleteRemovesTheSelectedTool) {
 
     Click(IDC_TOOL_DELETE);  // nothing selected: nothing deleted
     EXPECT_EQ(StoredNames().size(), 2u);
+    ListAddString(Control(IDC_TOOLS_LIST), L"Ghost");  // an item with no record of its own
+    Select(0);
+    Click(IDC_TOOL_DELETE);
+    EXPECT_EQ(Items(), (std::vector<std::wstring>{L"Ghost", L"One", L"Two"}));
+    EXPECT_EQ(StoredNames().size(), 2u);
+    ListDeleteString(Control(IDC_TOOLS_LIST), 0);
     Select(0);
     Click(IDC_TOOL_DELETE);
     EXPECT_EQ(Items(), std::vector<std::wstring>{L"Two"});
