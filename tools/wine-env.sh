@@ -49,14 +49,15 @@ virn_make_template() {
     flock 9
     [ -f "$VIRN_TEMPLATE/system.reg" ] && [ "$(cat "$VIRN_TEMPLATE/.virn-made-by" 2>/dev/null)" = "$made_by" ] && exit 0
     export WINEPREFIX="$VIRN_TEMPLATE"
-    wineserver -k >/dev/null 2>&1 || true  # no server of this prefix yet: nothing to stop
+    wineserver -k >/dev/null 2>&1 || true  # no server running is fine
     rm -rf "$VIRN_TEMPLATE" && mkdir -p "$VIRN_TEMPLATE"
     unset VIRN_XVFB_PID
     [ -n "${DISPLAY:-}" ] || virn_start_xvfb || exit 1
-    wineboot -i >/dev/null 2>&1
-    wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
-    wineserver -w
-    [ -n "${VIRN_XVFB_PID:-}" ] && kill "$VIRN_XVFB_PID"
+    wineboot -i >/dev/null 2>&1 || true  # judged by the prefix it leaves
+    wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1 ||
+      { echo "could not turn window management off in the test prefix" >&2; exit 1; }
+    wineserver -w || true
+    if [ -n "${VIRN_XVFB_PID:-}" ]; then kill "$VIRN_XVFB_PID" 2>/dev/null || true; fi
     [ -f "$VIRN_TEMPLATE/system.reg" ] || { echo "wineboot made no prefix" >&2; exit 1; }
     echo "$made_by" >"$VIRN_TEMPLATE/.virn-made-by"
   ) 9>"$VIRN_BUILD/wineprefix-test.lock"
