@@ -110,14 +110,7 @@ protected:
 
     // What a started program recorded, once it has; "" when it did not within the time.
     static std::string RecordOf(const std::wstring& program, DWORD waitMs = 10000) {
-        std::wstring record = program + L".run.txt";
-        for (DWORD waited = 0; waited < waitMs; waited += 50) {
-            std::string bytes = ReadBytes(record);
-            if (bytes.find("\r\nshow=") != std::string::npos)
-                return bytes;
-            Sleep(50);
-        }
-        return std::string();
+        return WaitForRunRecord(program, waitMs);
     }
 
     CNarvo frame_;
