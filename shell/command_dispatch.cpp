@@ -7,6 +7,7 @@
 #include "editing/procedure_navigation.h"
 #include "framework/sci_interface.h"
 #include "framework/win32_helpers.h"
+#include "options/option_dialogs.h"
 #include "shell/command_dispatch_handlers.h"
 #include "shell/command_ids.h"
 #include "shell/command_states.h"

@@ -62,10 +62,3 @@ void FindAgain(HWND) {}
 void ShowGotoLineDialog(HWND) {}
 // Inserts the keyboard macro of the command's key.
 void InsertKeyboardMacro(HWND, int) {}
-
-// The option dialogs, each modal until closed.
-void ShowEditorOptionsDialog(HWND) {}
-void ShowCompilerOptionsDialog(HWND) {}
-void ShowColorsAndFontsDialog(HWND) {}
-void ShowFoldingOptionsDialog(HWND) {}
-void ShowLanguageDialog(HWND) {}

@@ -43,10 +43,3 @@ void FindPreviousFromSelection(HWND window);
 void FindAgain(HWND window);
 void ShowGotoLineDialog(HWND owner);
 void InsertKeyboardMacro(HWND owner, int command);
-
-// Option dialogs
-void ShowEditorOptionsDialog(HWND owner);
-void ShowCompilerOptionsDialog(HWND owner);
-void ShowColorsAndFontsDialog(HWND owner);
-void ShowFoldingOptionsDialog(HWND owner);
-void ShowLanguageDialog(HWND owner);

@@ -17,6 +17,7 @@
 #include "shell/frame_parts.h"
 #include "shell/frame_window.h"
 #include "shell/ids.h"
+#include "shell/option_frame_calls.h"
 #include "shell/temp_cleanup.h"
 
 #include <shellapi.h>
@@ -114,6 +115,7 @@ int RunEditor(HINSTANCE instance, int showCommand) {
     if (!Application)
         return 0;
     ApplicationScope applicationScope;
+    InstallOptionFrameCalls();
 
     if (!Application->GetAllowMultipleInstances()) {
         if (HWND running = FindRunningEditor()) {
