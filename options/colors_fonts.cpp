@@ -159,23 +159,22 @@ bool OnDrawItem(HWND dialog, WPARAM wParam, LPARAM lParam) {
 }  // namespace
 
 void ShowColorsAndFontsDialog(HWND owner) {
-    std::unique_ptr<CNarvo> dialog = NewDialogObject();
-    if (!dialog || !Application)
+    if (!Application)
         return;
-    HWND window = OpenOptionDialog(*dialog, owner, UiTextWide(143), 572, 400, ColorsAndFontsDialogProc);
-    if (!window)
-        return;
-    HFONT listFont = MakeElementList(*dialog);
-    MakeColourPickers(*dialog, window);
-    MakeFontPickers(*dialog, window);
-    MakeBoxesAndButtons(*dialog);
-    FillFontSizeCombo(window, UiTextWide(123));
-    LoadStyleElement(window, 0);
-    for (const Switch& s : kSwitches)
-        if ((Application->*s.get)())
-            CheckDlgButton(window, s.id, BST_CHECKED);
-    dialog->RunMessageLoop(0);
-    DeleteObject(listFont);
+    HFONT listFont = nullptr;
+    RunOptionDialog(owner, {143, 572, 400, ColorsAndFontsDialogProc}, [&listFont](const CNarvo& d, HWND window) {
+        listFont = MakeElementList(d);
+        MakeColourPickers(d, window);
+        MakeFontPickers(d, window);
+        MakeBoxesAndButtons(d);
+        FillFontSizeCombo(window, UiTextWide(123));
+        LoadStyleElement(window, 0);
+        for (const Switch& s : kSwitches)
+            if ((Application->*s.get)())
+                CheckDlgButton(window, s.id, BST_CHECKED);
+    });
+    if (listFont)
+        DeleteObject(listFont);
 }
 
 // Sixteen fresh custom colours each time, a ramp from blue to green.

@@ -155,31 +155,18 @@ bool Browse(HWND window, int buttonId) {
 }  // namespace
 
 void ShowCompilerOptionsDialog(HWND owner) {
-    std::unique_ptr<CNarvo> dialog = NewDialogObject();
-    if (!dialog || !Application)
+    if (!Application)
         return;
-    HWND window = OpenOptionDialog(*dialog, owner, UiTextWide(100), 786, 480, CompilerOptionsDialogProc);
-    if (!window)
-        return;
-    MakePathFields(*dialog);
-    MakeChoices(*dialog);
-    LoadControls(window);
-    dialog->RunMessageLoop(0);
+    RunOptionDialog(owner, {100, 786, 480, CompilerOptionsDialogProc}, [](const CNarvo& d, HWND window) {
+        MakePathFields(d);
+        MakeChoices(d);
+        LoadControls(window);
+    });
 }
 
+// The browse buttons come first; they are not ids OK, Cancel or Help use.
 LRESULT CALLBACK CompilerOptionsDialogProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    LRESULT result = 0;
-    if (HandleModalMessage(window, message, wParam, result))
-        return result;
-    if (message == WM_COMMAND) {
-        if (LOWORD(wParam) == IDOK && HIWORD(wParam) == 0) {
-            PressOk(window);
-            return 0;
-        }
-        if (HIWORD(wParam) == BN_CLICKED && Browse(window, LOWORD(wParam)))
-            return 0;
-        if (LOWORD(wParam) == kHelpId)
-            ShowOptionHelp(window, L"Compiler Options");
-    }
-    return DefWindowProcW(window, message, wParam, lParam);
+    if (message == WM_COMMAND && HIWORD(wParam) == BN_CLICKED && Browse(window, LOWORD(wParam)))
+        return 0;
+    return OptionDialogMessage(window, message, wParam, lParam, PressOk, kHelpId, L"Compiler Options");
 }

@@ -1,6 +1,7 @@
 // Pieces shared by the option dialogs.
 #include "options/dialog_common.h"
 
+#include "app/language.h"
 #include "app/paths.h"
 #include "app/program_folder.h"
 #include "app/settings_number.h"
@@ -27,17 +28,21 @@ void EnableOwner(HWND window, BOOL enable) {
 }
 }  // namespace
 
-std::unique_ptr<CNarvo> NewDialogObject() { return std::unique_ptr<CNarvo>(new (std::nothrow) CNarvo()); }
-
-// Made at 0,0 with no size, then given its client area and centred on the owner.
-HWND OpenOptionDialog(CNarvo& dialog, HWND owner, const std::wstring& caption, int width, int height,
-                      WNDPROC proc) {
-    HWND window = dialog.OpenWindow(owner, caption, 0, 0, 0, 0, kDialogStyle, kDialogExStyle, proc);
+// Made at 0,0 with no size, then given its client area and centred on the owner; `build` makes
+// and loads the controls. Returns when the dialog has closed; nothing is shown when the window
+// object or the window cannot be made.
+void RunOptionDialog(HWND owner, const OptionDialogShape& shape, const DialogBuilder& build) {
+    std::unique_ptr<CNarvo> dialog(new (std::nothrow) CNarvo());
+    if (!dialog)
+        return;
+    HWND window = dialog->OpenWindow(owner, UiTextWide(shape.captionText), 0, 0, 0, 0, kDialogStyle,
+                                     kDialogExStyle, shape.proc);
     if (!window)
-        return nullptr;
-    dialog.ResizeClientArea(width, height);
-    dialog.CenterOn(window, owner);
-    return window;
+        return;
+    dialog->ResizeClientArea(shape.width, shape.height);
+    dialog->CenterOn(window, owner);
+    build(*dialog, window);
+    dialog->RunMessageLoop(0);
 }
 
 // The owner is disabled while the dialog lives; destroying it ends its message loop. True when
@@ -62,6 +67,22 @@ bool HandleModalMessage(HWND window, UINT message, WPARAM wParam, LRESULT& resul
         return true;
     }
     return false;
+}
+
+// The modal convention, OK (IDOK with notification 0) and the Help button of any notification;
+// the rest goes to the default processing.
+LRESULT OptionDialogMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam, void (*pressOk)(HWND),
+                            int helpId, const wchar_t* helpKeyword) {
+    LRESULT result = 0;
+    if (HandleModalMessage(window, message, wParam, result))
+        return result;
+    if (message == WM_COMMAND && LOWORD(wParam) == IDOK && HIWORD(wParam) == 0) {
+        pressOk(window);
+        return 0;
+    }
+    if (message == WM_COMMAND && helpId && LOWORD(wParam) == helpId)
+        ShowOptionHelp(window, helpKeyword);
+    return DefWindowProcW(window, message, wParam, lParam);
 }
 
 // Opens the help window, then the keyword's topic; nothing without the help file.

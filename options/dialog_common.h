@@ -6,6 +6,7 @@
 
 #include <windows.h>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -16,11 +17,17 @@ class VIRN;
 using IntGetter = int (VIRN::*)();
 using IntSetter = void (VIRN::*)(int);
 
-// Opening and the modal convention
-std::unique_ptr<CNarvo> NewDialogObject();
-HWND OpenOptionDialog(CNarvo& dialog, HWND owner, const std::wstring& caption, int width, int height,
-                      WNDPROC proc);
+// Opening, the modal convention, OK and Help
+struct OptionDialogShape {
+    int captionText;
+    int width, height;  // of the client area
+    WNDPROC proc;
+};
+using DialogBuilder = std::function<void(const CNarvo& dialog, HWND window)>;
+void RunOptionDialog(HWND owner, const OptionDialogShape& shape, const DialogBuilder& build);
 bool HandleModalMessage(HWND window, UINT message, WPARAM wParam, LRESULT& result);
+LRESULT OptionDialogMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam, void (*pressOk)(HWND),
+                            int helpId = 0, const wchar_t* helpKeyword = nullptr);
 void ShowOptionHelp(HWND dialog, const wchar_t* keyword);
 
 // Controls

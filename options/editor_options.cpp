@@ -231,29 +231,17 @@ void PressOk(HWND window) {
 }  // namespace
 
 void ShowEditorOptionsDialog(HWND owner) {
-    std::unique_ptr<CNarvo> dialog = NewDialogObject();
-    if (!dialog || !Application)
+    if (!Application)
         return;
-    HWND window = OpenOptionDialog(*dialog, owner, UiTextWide(184), 750, 460, EditorOptionsDialogProc);
-    if (!window)
-        return;
-    MakeCheckBoxes(*dialog);
-    MakeCaseGroups(*dialog);
-    MakeNumberFields(*dialog, window);
-    MakeButtons(*dialog);
-    LoadControls(window);
-    dialog->RunMessageLoop(0);
+    RunOptionDialog(owner, {184, 750, 460, EditorOptionsDialogProc}, [](const CNarvo& d, HWND window) {
+        MakeCheckBoxes(d);
+        MakeCaseGroups(d);
+        MakeNumberFields(d, window);
+        MakeButtons(d);
+        LoadControls(window);
+    });
 }
 
 LRESULT CALLBACK EditorOptionsDialogProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    LRESULT result = 0;
-    if (HandleModalMessage(window, message, wParam, result))
-        return result;
-    if (message == WM_COMMAND && LOWORD(wParam) == IDOK && HIWORD(wParam) == 0) {
-        PressOk(window);
-        return 0;
-    }
-    if (message == WM_COMMAND && LOWORD(wParam) == kHelpId)
-        ShowOptionHelp(window, L"Editor Options");
-    return DefWindowProcW(window, message, wParam, lParam);
+    return OptionDialogMessage(window, message, wParam, lParam, PressOk, kHelpId, L"Editor Options");
 }

@@ -58,27 +58,15 @@ void PressOk(HWND window) {
 }  // namespace
 
 void ShowFoldingOptionsDialog(HWND owner) {
-    std::unique_ptr<CNarvo> dialog = NewDialogObject();
-    if (!dialog || !Application)
+    if (!Application)
         return;
-    HWND window = OpenOptionDialog(*dialog, owner, UiTextWide(267), 392, 185, FoldingOptionsDialogProc);
-    if (!window)
-        return;
-    MakeControls(*dialog);
-    CheckRadioFor(window, kLevelGroup, Application->GetFoldLevel());
-    CheckRadioFor(window, kSymbolGroup, Application->GetFoldSymbol());
-    dialog->RunMessageLoop(0);
+    RunOptionDialog(owner, {267, 392, 185, FoldingOptionsDialogProc}, [](const CNarvo& d, HWND window) {
+        MakeControls(d);
+        CheckRadioFor(window, kLevelGroup, Application->GetFoldLevel());
+        CheckRadioFor(window, kSymbolGroup, Application->GetFoldSymbol());
+    });
 }
 
 LRESULT CALLBACK FoldingOptionsDialogProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    LRESULT result = 0;
-    if (HandleModalMessage(window, message, wParam, result))
-        return result;
-    if (message == WM_COMMAND && LOWORD(wParam) == IDOK && HIWORD(wParam) == 0) {
-        PressOk(window);
-        return 0;
-    }
-    if (message == WM_COMMAND && LOWORD(wParam) == kHelpId)
-        ShowOptionHelp(window, L"Folding Options");
-    return DefWindowProcW(window, message, wParam, lParam);
+    return OptionDialogMessage(window, message, wParam, lParam, PressOk, kHelpId, L"Folding Options");
 }

@@ -116,15 +116,8 @@ void PressOk(HWND window) {
 }  // namespace
 
 void ShowLanguageDialog(HWND owner) {
-    std::unique_ptr<CNarvo> dialog = NewDialogObject();
-    if (!dialog)
-        return;
     LanguageDialogOwner = owner;
-    HWND window = OpenOptionDialog(*dialog, owner, UiTextWide(231), 332, 185, LanguageDialogProc);
-    if (!window)
-        return;
-    MakeControls(*dialog, window);
-    dialog->RunMessageLoop(0);
+    RunOptionDialog(owner, {231, 332, 185, LanguageDialogProc}, MakeControls);
 }
 
 std::wstring BrowseLanguageFile(HWND owner) {
@@ -136,12 +129,5 @@ std::wstring BrowseLanguageFile(HWND owner) {
 }
 
 LRESULT CALLBACK LanguageDialogProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    LRESULT result = 0;
-    if (HandleModalMessage(window, message, wParam, result))
-        return result;
-    if (message == WM_COMMAND && LOWORD(wParam) == IDOK && HIWORD(wParam) == 0) {
-        PressOk(window);
-        return 0;
-    }
-    return DefWindowProcW(window, message, wParam, lParam);
+    return OptionDialogMessage(window, message, wParam, lParam, PressOk);
 }

@@ -78,29 +78,25 @@ TEST_F(LanguageDialogTest, ChoosingTheLoadedLanguageAgainClosesWithoutEnding) {
     EXPECT_NE(MdiGetActive(MdiClient()), nullptr);
 }
 
-TEST_F(LanguageDialogTest, AMissingLanguageFallsBackToEnglishWithAMessage) {
-    Provide(L"English.lng", "E");
-    BoxAnswers boxes;
-    ASSERT_TRUE(Open([&](HWND d) {
-        Click(d, 8102);
-        Press(d, IDOK);
-    }));
-    ASSERT_EQ(boxes.asked.size(), 1u);
-    EXPECT_EQ(boxes.asked[0].caption, L"Error Selecting Language");
-    EXPECT_NE(boxes.asked[0].text.find(L"English : is set as default language"), std::wstring::npos);
-    EXPECT_EQ(CurrentLanguageName, "English");
-}
-
-TEST_F(LanguageDialogTest, WithNeitherFileNothingChangesAndAMessageSaysSo) {
-    BoxAnswers boxes;
-    ASSERT_TRUE(Open([&](HWND d) {
-        Click(d, 8102);
-        Press(d, IDOK);
-    }));
-    ASSERT_EQ(boxes.asked.size(), 1u);
-    EXPECT_EQ(boxes.asked[0].caption, L"Error Selecting Language");
-    EXPECT_EQ(CurrentLanguageName, "English");
-    EXPECT_EQ(UiTextOf(231), "T231");
+// Deutsch.lng is missing: English is loaded instead, or, without English.lng, nothing changes.
+TEST_F(LanguageDialogTest, AMissingLanguageFallsBackToEnglishOrChangesNothingWithAMessage) {
+    for (bool english : {true, false}) {
+        if (english)
+            Provide(L"English.lng", "E");
+        else
+            DeleteFileW(JoinPath(folder_, L"English.lng").c_str());
+        UseNumberedTexts();
+        BoxAnswers boxes;
+        ASSERT_TRUE(Open([&](HWND d) {
+            Click(d, 8102);
+            Press(d, IDOK);
+        }));
+        ASSERT_EQ(boxes.asked.size(), 1u);
+        EXPECT_EQ(boxes.asked[0].caption, L"Error Selecting Language");
+        EXPECT_EQ(boxes.asked[0].text.find(L"English : is set as default language") != std::wstring::npos, english);
+        EXPECT_EQ(CurrentLanguageName, "English");
+        EXPECT_EQ(UiTextOf(231), english ? "E231" : "T231");
+    }
 }
 
 TEST_F(LanguageDialogTest, AnotherFileIsLoadedByItsBaseNameFromTheProgramFolder) {
