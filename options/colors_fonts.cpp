@@ -104,10 +104,10 @@ void Save(HWND dialog) {
     ReconfigureActiveDocument();
 }
 
-// A new face may bring another size list; the size shown before stays, or its nearest.
+// A new face may bring another size list; the size selected before stays, or its nearest.
 void FaceChanged(HWND dialog) {
     HWND sizes = GetDlgItem(dialog, kFontSizeComboId);
-    int shown = NumberOfWindowText(sizes);
+    int shown = NumberOfComboItem(sizes, ComboGetCurSel(sizes));
     HWND faces = GetDlgItem(dialog, kFaceCombo);
     FillFontSizeCombo(dialog, ComboGetItemText(faces, ComboGetCurSel(faces)));
     if (ComboGetCurSel(sizes) < 0)

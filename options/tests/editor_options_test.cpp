@@ -98,6 +98,8 @@ TEST_F(EditorOptionsTest, ShowsEveryStoredSettingAndOkWritesWhatTheControlsShow)
 }
 
 TEST_F(EditorOptionsTest, ValuesTheDialogCannotShowSurviveOk) {
+    OpenDocument(L"C:\\work\\proc.bas", "Sub Inner\r\nEnd Sub\r\n");
+    SetIni(kSection, L"ShowProcedureName", L"1");
     SetIni(kSection, L"TabSize", L"12");
     SetIni(kSection, L"IndentSize", L"-1");
     SetIni(kSection, L"DefaultCase", L"5");
@@ -113,6 +115,7 @@ TEST_F(EditorOptionsTest, ValuesTheDialogCannotShowSurviveOk) {
     EXPECT_EQ(Ini(kSection, L"IndentSize"), L"-1");
     EXPECT_EQ(Ini(kSection, L"DefaultCase"), L"5");
     EXPECT_EQ(Ini(kSection, L"KeywordCase"), L"3");
+    EXPECT_EQ(StatusText(4), L"Inner");  // the procedure around the caret, as the option asks
 }
 
 TEST_F(EditorOptionsTest, CancelAndTheCloseBoxWriteNothing) {
