@@ -4,7 +4,7 @@
 #include "framework/file_io.h"
 #include "framework/narvo.h"
 #include "framework/win32_helpers.h"
-#include "shell/startup.h"
+#include "shell/startup/startup.h"
 
 #include <windows.h>
 

@@ -6,8 +6,8 @@
 #include "framework/control_wrappers.h"
 #include "framework/file_io.h"
 #include "framework/help_calls.h"
-#include "shell/option_frame_calls.h"
-#include "shell/tests/frame_fixture.h"
+#include "shell/startup/option_frame_calls.h"
+#include "testing/frame_fixture.h"
 
 #include <commctrl.h>
 #include <htmlhelp.h>
