@@ -58,6 +58,14 @@ TEST_F(ColorsAndFontsTest, ChoosingAnElementShowsItsStoredValuesAndWritesLoadDef
         EXPECT_EQ(Selected(d, kCharset), L"Greek");
         EXPECT_TRUE(Checked(d, 5507));
         EXPECT_FALSE(Checked(d, 5508));
+        // A face the list lacks shows no face, not the one of the element before.
+        std::wstring installed = ComboGetItemText(GetDlgItem(d, kFace), OtherFace(d));
+        SetIni(kColor, L"KeywordFontName", installed);
+        SetIni(kColor, L"CommentFontName", L"No Such Face");
+        Choose(d, 12);
+        EXPECT_EQ(Selected(d, kFace), installed);
+        Choose(d, 4);
+        EXPECT_EQ(Selected(d, kFace), L"<none>");
         Choose(d, 9);  // FoldMargin: both 0, so the dialog's pair
         EXPECT_EQ(Colour(d, kFore), 200);
         EXPECT_EQ(Colour(d, kBack), 100);

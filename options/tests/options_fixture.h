@@ -8,6 +8,7 @@
 #include "framework/help_calls.h"
 #include "shell/startup/option_frame_calls.h"
 #include "testing/frame_fixture.h"
+#include "testing/view_menu.h"
 
 #include <commctrl.h>
 #include <htmlhelp.h>
@@ -81,11 +82,7 @@ protected:
         int parts[] = {60, 120, 210, 510, -1};
         SendMessageW(status_, SB_SETPARTS, 5, reinterpret_cast<LPARAM>(parts));
         Application->SetStatusBar(status_);
-        menu_ = CreateMenu();
-        HMENU view = CreatePopupMenu();
-        for (UINT id : {3405u, 3406u, 3407u, 3408u, 3409u, 3410u, 3413u, 3414u})
-            AppendMenuW(view, MF_STRING, id, L"item");
-        AppendMenuW(menu_, MF_POPUP, reinterpret_cast<UINT_PTR>(view), L"View");
+        menu_ = MakeViewMenuBar();
         Application->SetMainMenu(menu_);
         InstallOptionFrameCalls();
         helpCalls.clear();
