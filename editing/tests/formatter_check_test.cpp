@@ -1,0 +1,2 @@
+#include "editing/formatter.h"
+#include <gtest/gtest.h>
