@@ -6,13 +6,14 @@
 #include <algorithm>
 #include <cstring>
 #include <initializer_list>
+#include <vector>
 
 namespace {
 
-using Words = std::initializer_list<const char*>;
+using Words = std::initializer_list<std::string_view>;
 
 bool IsOneOf(std::string_view upper, Words words) {
-    for (const char* word : words)
+    for (std::string_view word : words)
         if (upper == word)
             return true;
     return false;
@@ -35,19 +36,23 @@ struct LineState {
     int a = 0;  // change of Indent after this line
     bool asmLine = false;
 
+    std::vector<std::string> upper;  // each token upper-cased, slots 0 to count + 1
+
     const LineToken& Slot(int j) const { return line.slots[j]; }
-    std::string Upper(int j) const {
-        return j >= 1 && j <= line.count ? AsciiUpper(Slot(j).text) : std::string();
+    const std::string& Upper(int j) const {
+        return upper[std::size_t(j >= 1 && j <= line.count ? j : 0)];
     }
     void Trim() { TrimRightBlanks(out); }
     bool InAsm() const { return asmLine || o.InAsmBlock; }
 };
 
-void ApplySpacing(LineState& s, int j, const std::string& T, const std::string& p) {
+void ApplySpacing(LineState& s, int j, std::string_view T, std::string_view p) {
+    if (T.size() != 1)
+        return;
     const LineToken& token = s.Slot(j);
     if (T == ":") {
         s.Trim();
-        std::string next = s.Upper(j + 1);
+        const std::string_view next = s.Upper(j + 1);
         if (s.line.count == 2 || s.InAsm() || next == "ASM" || next == "END") {
             s.a = s.o.Indent;
             s.o.Indent = 0;
@@ -74,12 +79,15 @@ void OpenBlock(LineState& s, int amount) {
     s.o.Indent = 0;
 }
 
-void ApplyIndentation(LineState& s, int j, const std::string& T) {
+// The block keywords are words of at most 9 characters.
+void ApplyIndentation(LineState& s, int j, std::string_view T) {
+    if (T.size() < 2 || T.size() > 9)
+        return;
     const int step = s.o.IndentStep;
     const bool first = j == 1;
     const bool last = j == s.line.count;
-    const std::string second = s.Upper(2);
-    const std::string next = s.Upper(j + 1);
+    const std::string_view second = s.Upper(2);
+    const std::string_view next = s.Upper(j + 1);
     if (T == "THEN" && last) {
         s.a += step;
     } else if (T == "ASM") {
@@ -140,8 +148,7 @@ void ApplyIndentation(LineState& s, int j, const std::string& T) {
     }
 }
 
-void AppendToken(LineState& s, const LineToken& token, const std::string& t,
-                 const std::string& p) {
+void AppendToken(LineState& s, const LineToken& token, std::string_view t, std::string_view p) {
     if (t == "." && token.kind == TokenKind::Separator) {
         // "Print .x" inside WITH: joined, the member would become part of the word before.
         if (!(token.blankBefore && !s.out.empty() && p != "(" && p != "["))
@@ -200,23 +207,25 @@ std::string FormatEquate(TokenizedLine& line, FormatterOptions& o, const std::st
 std::string FormatCodeLine(TokenizedLine& line, FormatterOptions& o, const std::string& comment,
                            bool preLineAllowed) {
     LineState s{line, o};
+    s.upper.resize(std::size_t(line.count) + 1);
+    for (int j = 1; j <= line.count; ++j)
+        s.upper[std::size_t(j)] = AsciiUpper(line.slots[j].text);
+    constexpr std::string_view kNone;
     for (int j = 1; j <= line.count; ++j) {
         const LineToken& token = line.slots[j];
-        std::string t = token.text;
-        const std::string p = j > 1 ? line.slots[j - 1].text : std::string();
+        const std::string_view p = j > 1 ? std::string_view(line.slots[j - 1].text) : kNone;
         if (token.kind == TokenKind::String || token.kind == TokenKind::Remark) {
             if (p == "(" || p == "[")
                 s.Trim();
-            s.out += t;
+            s.out += token.text;
             s.out += ' ';
             continue;
         }
-        const std::string T = AsciiUpper(t);
-        if (!t.empty() && (t[0] == '%' || t[0] == '$') && o.UpperCaseEquates)
-            t = T;
+        const std::string_view T = s.Upper(j);
+        bool equate = !T.empty() && (T[0] == '%' || T[0] == '$') && o.UpperCaseEquates;
         ApplySpacing(s, j, T, p);
         ApplyIndentation(s, j, T);
-        AppendToken(s, token, t, p);
+        AppendToken(s, token, equate ? T : std::string_view(token.text), p);
     }
     o.Indent = std::max(o.Indent, 0);
     std::string out(std::size_t(o.Indent), ' ');

@@ -92,6 +92,7 @@ bool JoinSeparator(Scan& scan, std::size_t i) {
         char last = pending.back();
         if (last == '*' || last == '&' || IsOperatorWord(pending)) {
             pending += c;
+            FlushLineToken(scan);
             return true;
         }
         return false;

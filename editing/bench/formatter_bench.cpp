@@ -29,7 +29,7 @@ double BestSeconds(const std::string& source, int runs) {
 int main() {
     for (std::size_t megabytes : {10u, 20u}) {
         std::string source = GenerateFormatterCorpus(megabytes * 1000 * 1000);
-        double seconds = BestSeconds(source, 3);
+        double seconds = BestSeconds(source, 5);
         std::printf("%zu MB: %.3f s, %.1f MB/s\n", megabytes, seconds,
                     double(source.size()) / 1e6 / seconds);
     }
