@@ -4,7 +4,7 @@
 #include "app/paths.h"
 #include "app/program_folder.h"
 #include "framework/win32_helpers.h"
-#include "shell/toolbar_images.h"
+#include "app/toolbar_images.h"
 
 #include <oaidl.h>
 

@@ -12,7 +12,6 @@
 #include "framework/control_wrappers.h"
 #include "framework/sci_interface.h"
 #include "framework/text_convert.h"
-#include "shell/status_bar.h"
 
 #include "third_party/scite-src/scintilla/include/Scintilla.h"
 
@@ -30,16 +29,16 @@ IndentSettings IndentSettingsOf(HWND editor) {
 }
 
 // A caret move that scrolls the view is left alone, so scrolling stays cheap.
-void OnUpdateUI(int updated) {
+int OnUpdateUI(int updated) {
     if (updated & (SC_UPDATE_V_SCROLL | SC_UPDATE_H_SCROLL))
-        return;
-    UpdateStatusBar();
+        return kEditorNotifyDone;
     if (Application->GetShowProcedureName() != 1)
-        return;
+        return kEditorNotifyRefreshStatus;
     ProcedureBounds bounds;
     FindEnclosingProcedure(bounds);
     StatusSetText(Application->GetStatusBar(), kStatusPartProcedure,
                   AnsiToWide(bounds.name.c_str()), 0);
+    return kEditorNotifyRefreshStatus;
 }
 
 // A fold header in the fold margin folds; any other click beside a line selects it.
@@ -94,18 +93,17 @@ void OnCharAdded(HWND editor, int ch) {
 }  // namespace
 
 // Acts on the active editor, which is the notifying one whenever the user types or clicks.
-LRESULT OnEditorNotify(HWND, WPARAM, LPARAM lParam) {
+int OnEditorNotify(HWND, WPARAM, LPARAM lParam) {
     const auto* n = reinterpret_cast<const SCNotification*>(lParam);
     HWND editor = Application ? Application->GetActiveEditor() : nullptr;
     if (!n || !editor)
-        return 0;
+        return kEditorNotifyDone;
     switch (n->nmhdr.code) {
     case SCN_UPDATEUI:
-        OnUpdateUI(n->updated);
-        break;
+        return OnUpdateUI(n->updated);
     case SCN_MODIFIED:
         if (n->modificationType & SC_MOD_INSERTTEXT)
-            UpdateStatusBar();
+            return kEditorNotifyRefreshStatus;
         break;
     case SCN_MARGINCLICK:
         OnMarginClick(editor, n->margin, static_cast<int>(n->position));
@@ -114,5 +112,5 @@ LRESULT OnEditorNotify(HWND, WPARAM, LPARAM lParam) {
         OnCharAdded(editor, n->ch);
         break;
     }
-    return 0;
+    return kEditorNotifyDone;
 }

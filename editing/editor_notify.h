@@ -1,7 +1,13 @@
-// The handler of the Scintilla notifications of a document window's editor: status-bar refresh,
-// margin clicks, code tips on parentheses, auto-indent and construct completion.
+// The handler of the Scintilla notifications of a document window's editor: margin clicks, code
+// tips on parentheses, auto-indent and construct completion. The status bar belongs to the shell:
+// the handler only says when it is due.
 #pragma once
 
 #include <windows.h>
 
-LRESULT OnEditorNotify(HWND document, WPARAM wParam, LPARAM lParam);
+enum EditorNotifyResult : int {
+    kEditorNotifyDone = 0,
+    kEditorNotifyRefreshStatus = 1,  // the caret, the text or the selection changed
+};
+
+[[nodiscard]] int OnEditorNotify(HWND document, WPARAM wParam, LPARAM lParam);

@@ -7,7 +7,7 @@
 #include "framework/sci_interface.h"
 #include "framework/sci_library.h"
 #include "framework/text_convert.h"
-#include "shell/command_ids.h"
+#include "app/command_ids.h"
 
 #include <string_view>
 

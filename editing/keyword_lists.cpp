@@ -10,7 +10,7 @@
 #include "app/virn.h"
 #include "editing/keyword_text.h"
 #include "framework/win32_helpers.h"
-#include "shell/message_box.h"
+#include "app/message_box.h"
 
 #include <memory>
 

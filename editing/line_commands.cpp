@@ -4,6 +4,9 @@
 #include "editing/indentation.h"
 #include "framework/sci_interface.h"
 
+// The caret's line, 0-based.
+int CurrentLine(HWND editor) { return SciLineFromPosition(editor, SciGetCurrentPos(editor)); }
+
 // The caret goes to the line's end, the anchor to its start; the line end is not selected.
 void SelectLine(HWND editor, int line) {
     SciGotoLine(editor, line);

@@ -6,7 +6,7 @@
 #include "app/virn.h"
 #include "editing/sci_line_source.h"
 #include "framework/sci_interface.h"
-#include "shell/message_box.h"
+#include "app/message_box.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 // in for the frame's.
 #include "app/program_folder.h"
 #include "app/virn.h"
-#include "framework/tests/test_seams.h"
+#include "testing/test_seams.h"
 #include "framework/text_convert.h"
 
 #include <windows.h>

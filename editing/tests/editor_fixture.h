@@ -5,7 +5,7 @@
 #include "app/language.h"
 #include "app/virn.h"
 #include "framework/sci_interface.h"
-#include "framework/tests/test_seams.h"
+#include "testing/test_seams.h"
 
 #include <windows.h>
 

@@ -3,10 +3,11 @@
 // so the notifications are Scintilla's own; refreshes, margin clicks and scrolls are sent as
 // records, and the status bar is a real one whose parts show what was refreshed.
 #include "editing/editor_notify.h"
+#include "shell/bars/status_bar.h"
 
 #include "app/virn.h"
 #include "framework/sci_interface.h"
-#include "framework/tests/test_seams.h"
+#include "testing/test_seams.h"
 
 #include "third_party/scite-src/scintilla/include/Scintilla.h"
 
@@ -30,8 +31,11 @@ LRESULT CALLBACK FrameProc(HWND window, UINT message, WPARAM wParam, LPARAM lPar
 }
 
 LRESULT CALLBACK DocumentProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_NOTIFY && LOWORD(wParam) == IDC_EDITOR)
-        return OnEditorNotify(window, wParam, lParam);
+    if (message == WM_NOTIFY && LOWORD(wParam) == IDC_EDITOR) {
+        if (OnEditorNotify(window, wParam, lParam) & kEditorNotifyRefreshStatus)
+            UpdateStatusBar();
+        return 0;
+    }
     return DefMDIChildProcW(window, message, wParam, lParam);
 }
 

@@ -5,7 +5,7 @@
 #include "app/program_folder.h"
 #include "editor_fixture.h"
 #include "framework/text_convert.h"
-#include "shell/command_ids.h"
+#include "app/command_ids.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include "framework/dialog_rules.h"
 #include "framework/prompt_dialog.h"
 #include "framework/shell_dialogs.h"
-#include "framework/tests/test_seams.h"
+#include "testing/test_seams.h"
 #include "framework/win32_helpers.h"
 
 #include <windows.h>

@@ -1,0 +1,111 @@
+// Handlers of the Edit and Search commands that are more than one editor operation: the block
+// indent and outdent through the clipboard, line ends, the XHTML export, the GUID, find and
+// replace, bookmarks and the procedure list.
+#include "app/virn.h"
+#include "editing/line_commands.h"
+#include "framework/sci_interface.h"
+#include "shell/commands/command_dispatch_handlers.h"
+#include "shell/commands/command_dispatch_text.h"
+#include "app/command_ids.h"
+#include "shell/commands/pending_find_replace.h"
+#include "shell/commands/pending_editing_commands.h"
+#include "shell/commands/pending_export_print.h"
+#include "shell/frame/frame_window.h"
+
+#include <objbase.h>
+
+#include <cstring>
+#include <string>
+
+namespace {
+
+void EmptyTheClipboard(HWND owner) {
+    if (OpenClipboard(owner)) {
+        EmptyClipboard();
+        CloseClipboard();
+    }
+}
+
+std::wstring ClipboardText(HWND owner) {
+    std::wstring text;
+    if (!OpenClipboard(owner))
+        return text;
+    if (HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
+        if (const wchar_t* locked = static_cast<const wchar_t*>(GlobalLock(data))) {
+            text = locked;
+            GlobalUnlock(data);
+        }
+    }
+    CloseClipboard();
+    return text;
+}
+
+// The selection as the clipboard receives it; the clipboard keeps it.
+bool SelectionSpansLines(HWND owner, HWND editor) {
+    EmptyTheClipboard(owner);
+    SciCopy(editor);
+    return ClipboardText(owner).find_first_of(L"\r\n") != std::wstring::npos;
+}
+
+}  // namespace
+
+// Within one line the component would replace the selection by the step, so the line is copied
+// out, the step put in its place and the line pasted back behind it.
+void IndentBlock(const CommandCall& call) {
+    if (SelectionSpansLines(call.frame, call.editor)) {
+        SciTab(call.editor);
+        return;
+    }
+    SelectLine(call.editor, CurrentLine(call.editor));
+    EmptyTheClipboard(call.frame);
+    SciCopy(call.editor);
+    SciTab(call.editor);
+    SciPaste(call.editor);
+    SciGotoLine(call.editor, CurrentLine(call.editor));
+    EmptyTheClipboard(call.frame);
+}
+
+void OutdentBlock(const CommandCall& call) {
+    if (SelectionSpansLines(call.frame, call.editor)) {
+        SciBackTab(call.editor);
+        return;
+    }
+    SciGotoLine(call.editor, CurrentLine(call.editor));
+    SciBackTab(call.editor);
+    EmptyTheClipboard(call.frame);
+}
+
+// 3415, 3416, 3417 are the component's modes 0 (CR LF), 1 (CR) and 2 (LF).
+void ConvertLineEnds(const CommandCall& call) {
+    SciConvertEOLs(call.editor, call.id - IDM_EDIT_LINE_ENDS_CRLF);
+}
+
+void ExportAsXhtmlDocument(const CommandCall&) { ExportDocumentToXhtml(1, 0); }
+
+void InsertGuid(const CommandCall& call) {
+    GUID guid = {};
+    if (FAILED(CoCreateGuid(&guid)))
+        return;
+    std::uint8_t tail[8];
+    std::memcpy(tail, guid.Data4, sizeof tail);
+    std::string form = RegistryGuidText(guid.Data1, guid.Data2, guid.Data3, tail);
+    SciInsertText(call.editor, -1, GuidInsertText(form));
+}
+
+void ShowFindOrReplace(const CommandCall& call) {
+    FindReplaceMessage = ShowDialog(Application->GetFindReplace(), call.frame, call.wParam);
+}
+
+void ToggleBookmarkLine(const CommandCall& call) {
+    ToggleBookmark(call.editor);
+    CommentSelectedLines(call.editor);
+    UncommentSelectedLines(call.editor);
+}
+
+void ShowProcedureList(const CommandCall&) {
+    HWND combo = Application->GetProcedureCombo();
+    if (!combo)
+        return;
+    SendMessageW(combo, CB_SHOWDROPDOWN, TRUE, 0);
+    SetFocus(combo);
+}

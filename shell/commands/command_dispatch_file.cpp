@@ -1,0 +1,134 @@
+// Handlers of the File and Window commands: new, open, save, print, close, reload, the document
+// folder, recent files, and the arrangement of the document windows.
+#include "app/language.h"
+#include "app/virn.h"
+#include "framework/control_wrappers.h"
+#include "framework/sci_interface.h"
+#include "framework/text_convert.h"
+#include "framework/win32_helpers.h"
+#include "shell/commands/command_dispatch_handlers.h"
+#include "shell/commands/command_dispatch_text.h"
+#include "app/command_ids.h"
+#include "shell/commands/command_states.h"
+#include "shell/bars/document_tabs.h"
+#include "shell/bars/status_bar.h"
+#include "shell/documents/open_document.h"
+#include "shell/documents/save_document.h"
+#include "shell/commands/pending_editing_commands.h"
+#include "shell/commands/pending_export_print.h"
+#include "shell/documents/pending_saved_state.h"
+#include "shell/documents/document_window.h"
+#include "app/message_box.h"
+
+#include <string>
+
+namespace {
+
+HWND ActiveDocument(HWND frame) {
+    HWND client = MdiClientOfFrame(frame);
+    return client ? MdiGetActive(client) : nullptr;
+}
+
+std::wstring ActiveCaption(HWND frame) {
+    HWND document = ActiveDocument(frame);
+    return document ? GetWindowTextString(document) : std::wstring();
+}
+
+// After a close, whether or not a document went: Open is always possible, and with the last
+// document gone the status bar shows the compiler parts only.
+void AfterClosing(HWND frame) {
+    Refresh();
+    EnableMenuItem(Application->GetFileMenu(), IDM_FILE_OPEN, MF_BYCOMMAND | MF_ENABLED);
+    ToolbarEnableButton(Application->GetMainToolbar(), IDM_FILE_OPEN);
+    HWND client = MdiClientOfFrame(frame);
+    if (client && !GetWindow(client, GW_CHILD))
+        UpdateStatusBarCompilerParts();
+}
+
+}  // namespace
+
+void NewDocument(const CommandCall&) {
+    std::string name = "Untitled" + std::to_string(Application->NextUntitledNumber()) + ".bas";
+    HWND document = CreateEditorChild(name);
+    ResetProcedureCombo(Application->GetProcedureCombo());
+    if (document)
+        ShowWindow(document, SW_SHOW);
+}
+
+void OpenDocuments(const CommandCall& call) { OpenFilesDialog(call.frame); }
+
+void SaveActiveDocument(const CommandCall& call) {
+    SaveDocument(call.frame, call.editor, call.id == IDM_FILE_SAVE_AS ? 1 : 0);
+}
+
+void SaveEveryDocument(const CommandCall& call) {
+    SaveAllDocuments(call.frame);
+    UpdateCommandStates();
+}
+
+void PrintActiveDocument(const CommandCall& call) {
+    std::string page = ExportDocumentToXhtml(0, 1);
+    if (!page.empty())
+        ShowHtmlPrintPreview(call.frame, page);
+}
+
+// A modified document asks first. Only Yes (with a save that happens) and No go on: Cancel, and
+// an answer that is neither (a box that could not be shown), keep the document.
+void CloseActiveDocument(const CommandCall& call) {
+    HWND document = ActiveDocument(call.frame);
+    if (call.editor && SciGetModify(call.editor)) {
+        MessageBeep(0);
+        std::wstring text = ClosePromptText(UiTextWide(3), ActiveCaption(call.frame), UiTextWide(4));
+        int answer = ShowMessage(call.frame, text, MB_YESNOCANCEL | MB_ICONQUESTION, std::wstring());
+        if (answer == IDYES) {
+            if (SaveDocument(call.frame, call.editor, 0) == 0)
+                return;
+        } else if (answer != IDNO) {
+            return;
+        }
+    }
+    HWND client = MdiClientOfFrame(call.frame);
+    if (client && document && SendMessageW(document, WM_QUERYENDSESSION, 0, 0))
+        MdiDestroy(client, document);
+    AfterClosing(call.frame);
+}
+
+void CloseEveryDocument(const CommandCall& call) {
+    if (HWND client = MdiClientOfFrame(call.frame))
+        EnumChildWindows(client, CloseDocumentProc, 0);
+    AfterClosing(call.frame);
+}
+
+void ReloadActiveDocument(const CommandCall& call) {
+    std::wstring caption = ActiveCaption(call.frame);
+    if (IsReloadable(caption))
+        OpenDocumentFile(caption);
+}
+
+void CloseFrame(const CommandCall& call) { SendMessageW(call.frame, WM_CLOSE, 0, 0); }
+
+// A document in a drive's root gives "C:", which makes that drive's current folder current.
+void ChangeToDocumentFolder(const CommandCall& call) {
+    std::wstring folder = DocumentFolderOf(ActiveCaption(call.frame));
+    if (!folder.empty())
+        SetCurrentDirectoryW(folder.c_str());
+}
+
+void OpenRecentFile(const CommandCall& call) { OpenRecentFileCommand(call.id); }
+
+void RecenterFrame(const CommandCall& call) {
+    RECT work = {};
+    SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+    MoveWindow(call.frame, 0, 0, work.right - work.left, work.bottom - work.top, TRUE);
+    CenterOverParent(call.frame, nullptr);
+}
+
+void ActivateNextDocument(const CommandCall& call) {
+    HWND client = MdiClientOfFrame(call.frame);
+    if (!client)
+        return;
+    MdiNext(client, MdiGetActive(client), FALSE);
+    int index = FindDocumentTabIndex(ActiveCaption(call.frame));
+    if (index > -1)
+        TabSetCurSel(Application->GetDocumentTabs(), index);
+}

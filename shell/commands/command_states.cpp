@@ -1,0 +1,141 @@
+// Command states. Menu items are grayed and buttons disabled, never removed or hidden; every call
+// reads the editor, the settings and the MDI client afresh.
+#include "shell/commands/command_states.h"
+
+#include "app/virn.h"
+#include "framework/control_wrappers.h"
+#include "framework/sci_interface.h"
+#include "app/command_ids.h"
+#include "shell/commands/command_states_table.h"
+
+namespace {
+
+HWND ToolbarOf(ToolbarId toolbar) {
+    return toolbar == ToolbarId::Main ? Application->GetMainToolbar() : Application->GetSecondToolbar();
+}
+
+HMENU PopupOf(MenuSlot slot) {
+    switch (slot) {
+    case MenuSlot::File: return Application->GetFileMenu();
+    case MenuSlot::Edit: return Application->GetEditMenu();
+    case MenuSlot::Search: return Application->GetSearchMenu();
+    case MenuSlot::Run: return Application->GetRunMenu();
+    case MenuSlot::View: return Application->GetViewMenu();
+    case MenuSlot::Window: return Application->GetWindowMenu();
+    default: return nullptr;
+    }
+}
+
+void SetButton(ToolbarId toolbar, int command, bool enabled) {
+    if (enabled)
+        ToolbarEnableButton(ToolbarOf(toolbar), command);
+    else
+        ToolbarDisableButton(ToolbarOf(toolbar), command);
+}
+
+void SetItem(MenuSlot popup, int command, bool enabled) {
+    EnableMenuItem(PopupOf(popup), static_cast<UINT>(command), MF_BYCOMMAND | (enabled ? MF_ENABLED : MF_GRAYED));
+}
+
+// The Edit and View pop-ups are found by handle, whatever their bar positions.
+void SetEditAndViewMenus(UINT state) {
+    HMENU bar = Application->GetMainMenu();
+    for (int position = 0; position < 256; ++position) {
+        HMENU sub = GetSubMenu(bar, position);
+        if (!sub)
+            break;
+        if (sub == Application->GetEditMenu() || sub == Application->GetViewMenu())
+            EnableMenuItem(bar, static_cast<UINT>(position), MF_BYPOSITION | state);
+    }
+    DrawMenuBar(Application->GetMainWindow());
+}
+
+struct EditorState {
+    bool canPaste, canUndo, canRedo, modified, selection;
+};
+
+EditorState ReadEditorState(HWND editor) {
+    return {SciCanPaste(editor) != 0, SciCanUndo(editor) != 0, SciCanRedo(editor) != 0,
+            SciGetModify(editor) != 0, SciGetSelectionStart(editor) != SciGetSelectionEnd(editor)};
+}
+
+struct ViewToggle {
+    int command;
+    int (VIRN::*setting)();
+};
+
+constexpr ViewToggle kViewToggles[] = {
+    {IDM_VIEW_USE_TABS, &VIRN::GetUseTabs},
+    {IDM_VIEW_AUTO_INDENT, &VIRN::GetAutoIndent},
+    {IDM_VIEW_LINE_NUMBERS, &VIRN::GetLineNumbers},
+    {IDM_VIEW_MARGIN, &VIRN::GetMargin},
+    {IDM_VIEW_INDENT_GUIDES, &VIRN::GetIndentGuides},
+    {IDM_VIEW_WHITE_SPACE, &VIRN::GetWhiteSpace},
+    {IDM_VIEW_EDGE_COLUMN, &VIRN::GetEdgeColumn},
+    {IDM_VIEW_END_OF_LINE, &VIRN::GetEndOfLine},
+    {IDM_VIEW_SHOW_PROCEDURE_NAME, &VIRN::GetShowProcedureName},
+};
+
+}  // namespace
+
+void DisableDocumentToolbarButtons() {
+    for (const ButtonRef& button : DocumentButtons())
+        SetButton(button.toolbar, button.command, false);
+}
+
+void UpdateToolbarButtons() {
+    HWND client = Application->GetMdiClientWindow();
+    if (!client || !GetWindow(client, GW_CHILD)) {
+        DisableDocumentToolbarButtons();
+        return;
+    }
+    for (const ButtonRef& button : DocumentButtonsEnabledAlways())
+        SetButton(button.toolbar, button.command, true);
+    EditorState state = ReadEditorState(Application->GetActiveEditor());
+    SetButton(ToolbarId::Main, IDM_EDIT_PASTE, state.canPaste);
+    SetButton(ToolbarId::Main, IDM_EDIT_CUT, state.selection);
+    SetButton(ToolbarId::Main, IDM_EDIT_COPY, state.selection);
+    SetButton(ToolbarId::Main, IDM_FILE_SAVE, state.modified);
+    SetButton(ToolbarId::Main, IDM_EDIT_UNDO, state.canUndo);
+    SetButton(ToolbarId::Main, IDM_EDIT_REDO, state.canRedo);
+    SetButton(ToolbarId::Second, IDM_TOOLS_COMPILER_OUTPUT, !Application->GetCompilerLog().empty());
+}
+
+void GrayEditAndViewMenus() { SetEditAndViewMenus(MF_GRAYED); }
+void EnableEditAndViewMenus() { SetEditAndViewMenus(MF_ENABLED); }
+
+void DisableDocumentCommands() {
+    GrayEditAndViewMenus();
+    for (const MenuItemRef& item : DocumentMenuItems())
+        SetItem(item.popup, item.command, false);
+}
+
+void UpdateCommandStates() {
+    HWND editor = Application->GetActiveEditor();
+    if (!editor) {
+        DisableDocumentCommands();
+        return;
+    }
+    EditorState state = ReadEditorState(editor);
+    SetItem(MenuSlot::Edit, IDM_EDIT_PASTE, state.canPaste);
+    SetItem(MenuSlot::Edit, IDM_EDIT_CUT, state.selection);
+    SetItem(MenuSlot::Edit, IDM_EDIT_COPY, state.selection);
+    SetItem(MenuSlot::File, IDM_FILE_SAVE, state.modified);
+    SetItem(MenuSlot::Edit, IDM_EDIT_UNDO, state.canUndo);
+    SetItem(MenuSlot::Edit, IDM_EDIT_REDO, state.canRedo);
+    SetButton(ToolbarId::Main, IDM_EDIT_PASTE, state.canPaste);
+    EnableEditAndViewMenus();
+    for (const MenuItemRef& item : DocumentMenuItemsEnabled())
+        SetItem(item.popup, item.command, true);
+    if (!state.selection)
+        for (int command : SelectionMenuItems())
+            SetItem(MenuSlot::Edit, command, false);
+}
+
+// Only a setting that reads exactly 1 is checked. Items the menu does not hold are left alone.
+void UpdateOptionChecks(HMENU menu) {
+    for (const ViewToggle& toggle : kViewToggles) {
+        bool on = (Application->*toggle.setting)() == 1;
+        CheckMenuItem(menu, static_cast<UINT>(toggle.command), MF_BYCOMMAND | (on ? MF_CHECKED : MF_UNCHECKED));
+    }
+}

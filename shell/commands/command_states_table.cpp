@@ -1,0 +1,94 @@
+// The command groups, in the order in which the refreshers set them.
+#include "shell/commands/command_states_table.h"
+
+#include "app/command_ids.h"
+
+#include <iterator>
+
+namespace {
+
+constexpr ToolbarId M = ToolbarId::Main;
+constexpr ToolbarId S = ToolbarId::Second;
+
+constexpr ButtonRef kDocumentButtons[] = {
+    {M, IDM_FILE_SAVE}, {M, IDM_FILE_SAVE_AS}, {M, IDM_FILE_RELOAD}, {M, IDM_FILE_CLOSE},
+    {M, IDM_EDIT_UNDO}, {M, IDM_EDIT_REDO}, {M, IDM_EDIT_CUT}, {M, IDM_EDIT_COPY},
+    {M, IDM_EDIT_PASTE}, {M, IDM_SEARCH_FIND}, {M, IDM_SEARCH_REPLACE}, {M, IDM_DROPDOWN_BOOKMARKS},
+    {M, IDM_RUN_COMPILE}, {M, IDM_RUN_COMPILE_AND_RUN}, {M, IDM_RUN_EXECUTE}, {M, IDM_FILE_PRINT},
+    {M, IDM_EDIT_BLOCK_INDENT}, {M, IDM_EDIT_BLOCK_OUTDENT}, {M, IDM_EDIT_BLOCK_COMMENT},
+    {M, IDM_EDIT_BLOCK_UNCOMMENT}, {M, IDM_EDIT_FORMAT_DOCUMENT}, {M, IDM_RUN_COMPILE_DLL},
+    {S, IDM_DROPDOWN_VIEW_OPTIONS}, {S, IDM_DROPDOWN_FOLDING}, {S, IDM_VIEW_ZOOM_IN},
+    {S, IDM_VIEW_ZOOM_OUT}, {S, IDM_SEARCH_EXPLORE_FOLDER}, {S, IDM_TOOLS_COMPILER_OUTPUT},
+};
+
+// The document buttons less those that follow the editor's state or the compiler log.
+constexpr ButtonRef kDocumentButtonsEnabled[] = {
+    {M, IDM_FILE_SAVE_AS}, {M, IDM_FILE_RELOAD}, {M, IDM_SEARCH_FIND}, {M, IDM_SEARCH_REPLACE},
+    {M, IDM_DROPDOWN_BOOKMARKS}, {M, IDM_RUN_COMPILE}, {M, IDM_RUN_COMPILE_AND_RUN},
+    {M, IDM_RUN_EXECUTE}, {M, IDM_FILE_PRINT}, {M, IDM_FILE_CLOSE},
+    {S, IDM_DROPDOWN_VIEW_OPTIONS}, {S, IDM_DROPDOWN_FOLDING}, {S, IDM_VIEW_ZOOM_IN},
+    {S, IDM_VIEW_ZOOM_OUT},
+    {M, IDM_EDIT_FORMAT_DOCUMENT}, {M, IDM_EDIT_BLOCK_INDENT}, {M, IDM_EDIT_BLOCK_OUTDENT},
+    {M, IDM_EDIT_BLOCK_COMMENT}, {M, IDM_EDIT_BLOCK_UNCOMMENT}, {M, IDM_RUN_COMPILE_DLL},
+    {S, IDM_SEARCH_EXPLORE_FOLDER},
+};
+
+constexpr MenuSlot F = MenuSlot::File, E = MenuSlot::Edit, Se = MenuSlot::Search,
+                   R = MenuSlot::Run, V = MenuSlot::View, W = MenuSlot::Window;
+
+constexpr MenuItemRef kDocumentMenuItems[] = {
+    {F, IDM_FILE_INSERT}, {F, IDM_FILE_SAVE}, {F, IDM_FILE_SAVE_AS}, {F, IDM_FILE_SAVE_ALL},
+    {F, IDM_FILE_CLOSE}, {F, IDM_FILE_CLOSE_ALL}, {F, IDM_FILE_PRINT},
+    {F, IDM_FILE_CHANGE_TO_DOCUMENT_FOLDER},
+    {Se, IDM_SEARCH_FIND}, {Se, IDM_SEARCH_FIND_NEXT}, {Se, IDM_SEARCH_FIND_PREVIOUS},
+    {Se, IDM_SEARCH_REPLACE}, {Se, IDM_SEARCH_GOTO_LINE}, {Se, IDM_SEARCH_TOGGLE_BOOKMARK},
+    {Se, IDM_SEARCH_NEXT_BOOKMARK}, {Se, IDM_SEARCH_PREVIOUS_BOOKMARK}, {Se, IDM_SEARCH_CLEAR_BOOKMARKS},
+    {R, IDM_RUN_COMPILE}, {R, IDM_RUN_COMPILE_AND_RUN}, {R, IDM_RUN_COMPILE_DLL},
+    {R, IDM_RUN_EXECUTE}, {R, IDM_RUN_COMMAND_LINE},
+    {V, IDM_VIEW_TOGGLE_FOLD}, {V, IDM_VIEW_TOGGLE_FOLD_AND_BELOW}, {V, IDM_VIEW_COLLAPSE_ALL},
+    {V, IDM_VIEW_EXPAND_ALL}, {V, IDM_VIEW_ZOOM_IN}, {V, IDM_VIEW_ZOOM_OUT},
+    {W, IDM_WINDOW_CASCADE}, {W, IDM_WINDOW_TILE_HORIZONTAL}, {W, IDM_WINDOW_TILE_VERTICAL},
+    {W, IDM_WINDOW_ARRANGE_ICONS}, {W, IDM_WINDOW_CLOSE}, {W, IDM_WINDOW_CLOSE_ALL},
+    {W, IDM_WINDOW_NEXT},
+};
+
+// Save, Undo, Redo, Cut, Copy and Paste follow the editor's state and are set before these.
+constexpr MenuItemRef kDocumentMenuItemsEnabled[] = {
+    {F, IDM_FILE_INSERT}, {F, IDM_FILE_SAVE_AS}, {F, IDM_FILE_SAVE_ALL}, {F, IDM_FILE_CLOSE},
+    {F, IDM_FILE_CLOSE_ALL}, {F, IDM_FILE_PRINT}, {F, IDM_FILE_CHANGE_TO_DOCUMENT_FOLDER},
+    {E, IDM_EDIT_DELETE_LINE}, {E, IDM_EDIT_CLEAR}, {E, IDM_EDIT_CLEAR_ALL}, {E, IDM_EDIT_SELECT_ALL},
+    {E, IDM_EDIT_BLOCK_INDENT}, {E, IDM_EDIT_BLOCK_OUTDENT}, {E, IDM_EDIT_BLOCK_COMMENT},
+    {E, IDM_EDIT_BLOCK_UNCOMMENT}, {E, IDM_EDIT_BLOCK_OPERATOR_SPACING},
+    {E, IDM_EDIT_BLOCK_ALIGN_COLUMNS}, {E, IDM_EDIT_CASE_UPPER}, {E, IDM_EDIT_CASE_LOWER},
+    {E, IDM_EDIT_CASE_MIXED}, {E, IDM_EDIT_LINE_ENDS_CRLF}, {E, IDM_EDIT_LINE_ENDS_CR},
+    {E, IDM_EDIT_LINE_ENDS_LF}, {E, IDM_EDIT_TABS_TO_SPACES}, {E, IDM_EDIT_EXPORT_XHTML},
+    {Se, IDM_SEARCH_FIND}, {Se, IDM_SEARCH_FIND_NEXT}, {Se, IDM_SEARCH_FIND_PREVIOUS},
+    {Se, IDM_SEARCH_REPLACE}, {Se, IDM_SEARCH_GOTO_LINE}, {Se, IDM_SEARCH_TOGGLE_BOOKMARK},
+    {Se, IDM_SEARCH_NEXT_BOOKMARK}, {Se, IDM_SEARCH_PREVIOUS_BOOKMARK}, {Se, IDM_SEARCH_CLEAR_BOOKMARKS},
+    {R, IDM_RUN_COMPILE}, {R, IDM_RUN_COMPILE_AND_RUN}, {R, IDM_RUN_COMPILE_DLL},
+    {R, IDM_RUN_EXECUTE}, {R, IDM_RUN_COMMAND_LINE},
+    {V, IDM_VIEW_TOGGLE_FOLD}, {V, IDM_VIEW_TOGGLE_FOLD_AND_BELOW}, {V, IDM_VIEW_COLLAPSE_ALL},
+    {V, IDM_VIEW_EXPAND_ALL}, {V, IDM_VIEW_ZOOM_IN}, {V, IDM_VIEW_ZOOM_OUT},
+    {W, IDM_WINDOW_CASCADE}, {W, IDM_WINDOW_TILE_HORIZONTAL}, {W, IDM_WINDOW_TILE_VERTICAL},
+    {W, IDM_WINDOW_ARRANGE_ICONS}, {W, IDM_WINDOW_CLOSE}, {W, IDM_WINDOW_CLOSE_ALL},
+    {W, IDM_WINDOW_NEXT},
+};
+
+constexpr int kSelectionMenuItems[] = {
+    IDM_EDIT_BLOCK_INDENT, IDM_EDIT_BLOCK_OUTDENT, IDM_EDIT_BLOCK_COMMENT, IDM_EDIT_BLOCK_UNCOMMENT,
+    IDM_EDIT_BLOCK_OPERATOR_SPACING, IDM_EDIT_BLOCK_ALIGN_COLUMNS,
+    IDM_EDIT_CASE_UPPER, IDM_EDIT_CASE_LOWER, IDM_EDIT_CASE_MIXED,
+};
+
+template <class T, std::size_t N>
+RefList<T> ListOf(const T (&items)[N]) {
+    return {items, N};
+}
+
+}  // namespace
+
+RefList<ButtonRef> DocumentButtons() { return ListOf(kDocumentButtons); }
+RefList<ButtonRef> DocumentButtonsEnabledAlways() { return ListOf(kDocumentButtonsEnabled); }
+RefList<MenuItemRef> DocumentMenuItems() { return ListOf(kDocumentMenuItems); }
+RefList<MenuItemRef> DocumentMenuItemsEnabled() { return ListOf(kDocumentMenuItemsEnabled); }
+RefList<int> SelectionMenuItems() { return ListOf(kSelectionMenuItems); }

@@ -1,0 +1,48 @@
+// The texts of the frame's commands: the GUID form, the close question and the caption rules.
+#include "shell/commands/command_dispatch_text.h"
+
+#include <gtest/gtest.h>
+
+#include <cwchar>
+
+TEST(GuidText, RegistryFormInCapitalsWithLeadingZeros) {
+    const std::uint8_t tail[8] = {0xab, 0x0c, 0xde, 0xf0, 0x01, 0x23, 0x45, 0x9f};
+    std::string form = RegistryGuidText(0x0001abcd, 0x00ef, 0xa0b1, tail);
+    EXPECT_EQ(form, "{0001ABCD-00EF-A0B1-AB0C-DEF00123459F}");
+    EXPECT_EQ(form.size(), 38u);
+    const std::uint8_t ones[8] = {0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff};
+    EXPECT_EQ(RegistryGuidText(0xffffffffu, 0xffff, 0xffff, ones),
+              "{FFFFFFFF-FFFF-FFFF-FFFF-FFFFFFFFFFFF}");
+    EXPECT_EQ(GuidInsertText(form), "GUID$(\"{0001ABCD-00EF-A0B1-AB0C-DEF00123459F}\")");
+}
+
+TEST(CloseQuestion, NamesTheFileBetweenTheTwoTexts) {
+    EXPECT_EQ(ClosePromptText(L"Save?", L"C:\\src\\main.bas", L"Yes saves."),
+              L"Save?\r\n\r\nmain.bas\r\n\r\nYes saves.");
+    EXPECT_EQ(ClosePromptText(L"a", L"Untitled3.bas", L"b"), L"a\r\n\r\nUntitled3.bas\r\n\r\nb");
+}
+
+TEST(CaptionRules, FolderReloadAndBuildRoute) {
+    struct Case {
+        const wchar_t* caption;
+        const wchar_t* folder;
+        bool reloadable;
+        bool resource;
+    } cases[] = {
+        {L"C:\\src\\main.bas", L"C:\\src", true, false},
+        {L"C:\\main.bas", L"C:", true, false},  // a drive's root gives the drive alone
+        {L"Untitled1.bas", L"", false, false},
+        {L"C:\\work\\untitled2.bas", L"C:\\work", false, false},  // the name part counts
+        {L"C:\\untitled\\main.bas", L"C:\\untitled", true, false},
+        {L"C:\\src\\app.rc", L"C:\\src", true, true},
+        {L"C:\\my.rcfiles\\main.bas", L"C:\\my.rcfiles", true, true},  // ".rc" anywhere
+        {L"C:\\src\\APP.Rc", L"C:\\src", true, true},
+        {L"", L"", false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << std::string(c.caption, c.caption + wcslen(c.caption)));
+        EXPECT_EQ(DocumentFolderOf(c.caption), c.folder);
+        EXPECT_EQ(IsReloadable(c.caption), c.reloadable);
+        EXPECT_EQ(IsResourceBuild(c.caption), c.resource);
+    }
+}

@@ -1,0 +1,252 @@
+// Document window procedure: makes the editor on WM_CREATE, checks the file on disk whenever the
+// window gets the focus, forwards the context menu's commands to the frame and cleans up its tab
+// and list entry when destroyed.
+#include "shell/documents/document_window.h"
+
+#include "app/language.h"
+#include "app/virn.h"
+#include "editing/procedure_bounds.h"
+#include "framework/control_wrappers.h"
+#include "framework/narvo.h"
+#include "framework/sci_interface.h"
+#include "framework/text_convert.h"
+#include "framework/win32_helpers.h"
+#include "app/command_ids.h"
+#include "shell/documents/document_paths.h"
+#include "editing/procedure_navigation.h"
+#include "shell/bars/context_menu.h"
+#include "shell/bars/document_tabs.h"
+#include "shell/bars/status_bar.h"
+#include "shell/documents/open_document.h"
+#include "shell/documents/save_document.h"
+#include "editing/editor_setup.h"
+#include "editing/editor_notify.h"
+#include "shell/commands/pending_editing_commands.h"
+#include "shell/frame/ids.h"
+#include "app/message_box.h"
+
+#include <algorithm>
+#include <iterator>
+
+std::int16_t DocumentCount = 0;
+
+namespace {
+
+const wchar_t kStampProperty[] = L"FTIME";
+constexpr DWORD kEditorStyle = WS_CHILD | WS_VISIBLE | WS_VSCROLL | WS_HSCROLL | ES_MULTILINE |
+                               ES_AUTOVSCROLL | ES_AUTOHSCROLL | ES_NOHIDESEL;
+constexpr UINT kRedrawAll = RDW_INVALIDATE | RDW_ERASE | RDW_FRAME;
+
+// The context menu's commands that the frame carries out.
+constexpr int kForwardedCommands[] = {
+    IDM_EDIT_UNDO, IDM_EDIT_REDO, IDM_EDIT_CLEAR, IDM_EDIT_CLEAR_ALL, IDM_EDIT_CUT, IDM_EDIT_COPY,
+    IDM_EDIT_PASTE, IDM_EDIT_SELECT_ALL, IDM_EDIT_BLOCK_COMMENT, IDM_EDIT_BLOCK_UNCOMMENT,
+    IDM_EDIT_DELETE_LINE, IDM_EDIT_CASE_UPPER, IDM_EDIT_CASE_LOWER, IDM_EDIT_CASE_MIXED,
+    IDM_EDIT_BLOCK_OPERATOR_SPACING, IDM_EDIT_BLOCK_ALIGN_COLUMNS, IDM_EDIT_BLOCK_INDENT,
+    IDM_EDIT_BLOCK_OUTDENT, IDM_EDIT_INSERT_GUID, IDM_SEARCH_TOGGLE_BOOKMARK, IDM_HELP_CONTEXT,
+};
+
+// The frame hands the ids it does not carry out back to the active document; this stops a
+// forwarded id from bouncing between the two.
+int commandBeingForwarded = 0;
+
+bool IsDocumentWindow(HWND window) {
+    HWND parent = GetParent(window);
+    return parent && !GetWindow(window, GW_OWNER) &&
+           CompareStringOrdinal(GetWindowClassName(parent).c_str(), -1, L"MDIClient", -1, TRUE) ==
+               CSTR_EQUAL;
+}
+
+HWND EditorOf(HWND document) { return GetDlgItem(document, IDC_EDITOR); }
+HWND ProcedureCombo() { return Application ? Application->GetProcedureCombo() : nullptr; }
+HWND ActiveEditor() { return Application ? Application->GetActiveEditor() : nullptr; }
+
+LRESULT OnCreate(HWND window, WPARAM wParam, LPARAM lParam) {
+    CNarvo* frame = WindowObjectOfRoot(window);
+    if (!frame)
+        return DefMDIChildProcW(window, WM_CREATE, wParam, lParam);
+    frame->MakeChild(L"Scintilla", window, IDC_EDITOR, L"", 0, 0, 0, 0, kEditorStyle, 0, nullptr,
+                     nullptr);
+    return 0;
+}
+
+void OnActivated() {
+    ResetProcedureCombo(ProcedureCombo());
+    if (!Application || Application->GetShowProcedureName() != 1)
+        return;
+    ProcedureBounds bounds;
+    FindEnclosingProcedure(bounds);
+    if (HWND status = Application->GetStatusBar())
+        StatusSetText(status, 4, AnsiToWide(bounds.name), 0);
+}
+
+// Asks once per change on disk whether to reload; No takes the new stamp as seen. Untitled
+// documents have no file to compare with.
+void CheckFileOnDisk(HWND window) {
+    std::wstring path = GetWindowTextString(window);
+    if (IsUntitledName(path))
+        return;
+    unsigned stamp = GetFileTimeStamp(path);
+    if (stamp == GetDocumentStamp(window))
+        return;
+    int answer = ShowMessage(window, path + L"\r\n" + UiTextWide(71), MB_YESNO | MB_ICONQUESTION,
+                             UiTextWide(72));
+    if (answer != IDYES) {
+        SetDocumentStamp(window, stamp);
+        return;
+    }
+    OpenDocumentFile(path);
+    // A file that is gone cannot be reloaded; once the user has been told, the question waits
+    // for the file to come back instead of returning at every focus change.
+    if (stamp == 0)
+        SetDocumentStamp(window, 0);
+}
+
+void OnRestoreFocus(HWND window, HWND focus) {
+    CheckFileOnDisk(window);
+    if (focus)
+        SetFocus(focus);
+    UpdateStatusBar();
+    int index = FindDocumentTabIndex(GetWindowTextString(window));
+    if (index > -1 && Application && Application->GetDocumentTabs())
+        TabSetCurSel(Application->GetDocumentTabs(), index);
+}
+
+void OnCommand(HWND window, int id) {
+    if (std::find(std::begin(kForwardedCommands), std::end(kForwardedCommands), id) !=
+        std::end(kForwardedCommands)) {
+        if (id == commandBeingForwarded)
+            return;
+        commandBeingForwarded = id;
+        SendMessageW(GetAncestor(window, GA_ROOT), WM_COMMAND, static_cast<WPARAM>(id), 0);
+        commandBeingForwarded = 0;
+    } else if (id == IDM_CONTEXT_OPEN_FILE_AT_CARET) {
+        OpenIncludeFile(window, WordAtPosition(ActiveEditor(), 0));
+    }
+}
+
+// Right-click keeps a selection; without one the caret moves to the click first.
+void OnContextMenu(HWND window, HWND editor, LPARAM lParam) {
+    SetFocus(editor);
+    POINT point = {static_cast<LONG>(LOWORD(lParam)), static_cast<LONG>(HIWORD(lParam))};
+    ScreenToClient(editor, &point);
+    int position = SciPositionFromPoint(editor, point.x, point.y);
+    if (SciGetSelectionStart(editor) == SciGetSelectionEnd(editor))
+        SciSetSel(editor, position, position);
+    HMENU menu = BuildEditorContextMenu(WordAtPosition(ActiveEditor(), 0));
+    if (!menu)
+        return;
+    POINT cursor = {};
+    GetCursorPos(&cursor);
+    TrackPopupMenu(menu, 0, cursor.x, cursor.y, 0, window, nullptr);
+    DestroyMenu(menu);
+    UpdateWindow(ActiveEditor());
+}
+
+void OnDestroy(HWND window) {
+    RemovePropW(window, kStampProperty);
+    RemoveDocumentTab(GetWindowTextString(window));
+    ResetProcedureCombo(ProcedureCombo());
+}
+
+}  // namespace
+
+unsigned GetDocumentStamp(HWND document) {
+    return static_cast<unsigned>(reinterpret_cast<UINT_PTR>(GetPropW(document, kStampProperty)));
+}
+
+void SetDocumentStamp(HWND document, unsigned stamp) {
+    SetPropW(document, kStampProperty, reinterpret_cast<HANDLE>(static_cast<UINT_PTR>(stamp)));
+}
+
+// Makes the window, its tab and list entry and sets the editor up for the file's type; the
+// caller loads the text. Returns null (and adds nothing) when the window cannot be made.
+HWND CreateEditorChild(const std::string& path) {
+    if (!Application)
+        return nullptr;
+    HWND client = Application->GetMdiClientWindow();
+    if (!client)
+        return nullptr;
+    RedrawOff(client);
+    DWORD style = Application->GetMaximizeEditWindows() == 1 ? WS_MAXIMIZE : 0;
+    std::wstring title = AnsiToWide(path);
+    HWND window = MdiCreateChild(kMdiChildClassName, client, title, style);
+    if (window) {
+        SetWindowSmallIcon(window, LoadIconW(GetModuleHandleW(nullptr),
+                                             MAKEINTRESOURCEW(kDocumentIconResource)));
+        AddDocumentTab(title);
+        ConfigureEditor(Application->GetActiveEditor(), WideToAnsi(ExtensionOf(title)));
+    }
+    RedrawOn(client);
+    if (HWND editor = Application->GetActiveEditor())
+        RedrawWindow(editor, nullptr, nullptr, kRedrawAll);
+    return window;
+}
+
+LRESULT CALLBACK EditorChildProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+    case WM_CREATE:
+        return OnCreate(window, wParam, lParam);
+    case WM_MDIACTIVATE:
+        if (reinterpret_cast<HWND>(lParam) != window)
+            break;
+        OnActivated();
+        return 0;
+    case WM_SETFOCUS:
+        PostMessageW(window, UM_RESTORE_FOCUS, reinterpret_cast<WPARAM>(ActiveEditor()), 0);
+        return 0;
+    case UM_RESTORE_FOCUS:
+        OnRestoreFocus(window, reinterpret_cast<HWND>(wParam));
+        return 0;
+    case WM_COMMAND:
+        OnCommand(window, LOWORD(wParam));
+        return 0;
+    case WM_CONTEXTMENU:
+        OnContextMenu(window, reinterpret_cast<HWND>(wParam), lParam);
+        break;
+    case WM_NOTIFY:
+        if (LOWORD(wParam) != IDC_EDITOR)
+            break;
+        if (OnEditorNotify(window, wParam, lParam) & kEditorNotifyRefreshStatus)
+            UpdateStatusBar();
+        return 0;
+    case WM_SIZE:
+        if (wParam != SIZE_MINIMIZED)
+            MoveWindow(EditorOf(window), 0, 0, LOWORD(lParam), HIWORD(lParam), FALSE);
+        break;
+    case WM_DESTROY:
+        OnDestroy(window);
+        return 0;
+    }
+    return DefMDIChildProcW(window, message, wParam, lParam);
+}
+
+// Closes one document, asking first when it is modified. FALSE (stop the walk) when the user
+// cancels or the save does not happen. Only the MDI client's own children are documents; the
+// editors inside them are visited by the walk too and skipped.
+BOOL CALLBACK CloseDocumentProc(HWND window, LPARAM) {
+    if (!IsDocumentWindow(window))
+        return TRUE;
+    if (!SendMessageW(window, WM_QUERYENDSESSION, 0, 0))
+        return TRUE;
+    HWND editor = EditorOf(window);
+    if (editor && SciGetModify(editor)) {
+        MessageBeep(0);
+        std::wstring text = UiTextWide(3) + L"\r\n\r\n" + FileNameOf(GetWindowTextString(window)) +
+                            L"\r\n\r\n" + UiTextWide(4);
+        int answer = ShowMessage(window, text, MB_YESNOCANCEL | MB_ICONQUESTION, std::wstring());
+        if (answer == IDCANCEL)
+            return FALSE;
+        if (answer == IDYES && SaveDocument(window, editor, 0) == 0)
+            return FALSE;
+    }
+    MdiDestroy(GetParent(window), window);
+    return TRUE;
+}
+
+// Counts the document windows only, so one walk gives the number of documents.
+BOOL CALLBACK CountDocumentsProc(HWND window, LPARAM) {
+    if (IsDocumentWindow(window))
+        ++DocumentCount;
+    return TRUE;
+}

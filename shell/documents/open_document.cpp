@@ -1,0 +1,269 @@
+// Opening documents. Every way in (the Open command, dropped files, the command line, recent
+// files, the file set, the compiler log, include files, the reload after a change on disk) ends
+// in OpenDocumentFile. The file's bytes reach the editor exactly as stored, apart from the
+// UTF-16 conversion and the optional trailing-blank trim.
+#include "shell/documents/open_document.h"
+
+#include "app/language.h"
+#include "app/virn.h"
+#include "framework/control_wrappers.h"
+#include "framework/sci_interface.h"
+#include "framework/shell_dialogs.h"
+#include "framework/text_convert.h"
+#include "framework/win32_helpers.h"
+#include "shell/documents/document_file_io.h"
+#include "shell/documents/document_paths.h"
+#include "shell/bars/document_tabs.h"
+#include "shell/documents/document_text.h"
+#include "shell/documents/document_window.h"
+#include "shell/bars/status_bar.h"
+#include "shell/documents/pending_saved_state.h"
+#include "app/message_box.h"
+#include "shell/documents/save_filters.h"
+
+#include <commdlg.h>
+
+namespace {
+
+const wchar_t kSourcePatterns[] = L"*.BAS;*.INC;*.BI";
+constexpr DWORD kOpenFlags = OFN_EXPLORER | OFN_FILEMUSTEXIST | OFN_ALLOWMULTISELECT;
+constexpr DWORD kInsertFlags = OFN_HIDEREADONLY | OFN_FILEMUSTEXIST | OFN_EXPLORER | OFN_LONGNAMES;
+constexpr UINT kReadFailureStyle = MB_ICONERROR | MB_TASKMODAL;
+constexpr UINT kReloadQuestionStyle = MB_YESNO | MB_ICONEXCLAMATION;
+constexpr UINT kSciGetReadOnly = 2140;
+
+std::wstring UpperCased(std::wstring text) {
+    if (!text.empty())
+        CharUpperBuffW(text.data(), static_cast<DWORD>(text.size()));
+    return text;
+}
+
+bool FindsFile(const std::wstring& path) {
+    WIN32_FIND_DATAW data;
+    HANDLE find = FindFirstFileW(path.c_str(), &data);
+    if (find == INVALID_HANDLE_VALUE)
+        return false;
+    FindClose(find);
+    return true;
+}
+
+// The bytes as the editor receives them: an FF FE file converted to the ANSI code page, then
+// the trailing blanks trimmed when the setting asks for it.
+std::string DocumentText(const std::string& bytes) {
+    std::string text = bytes;
+    if (HasUtf16Mark(text))
+        text = WideToAnsi(Utf16CodeUnits(std::string_view(text).substr(2)));
+    if (Application->GetTrimTrailingBlanks() == 1)
+        text = TrimTrailingBlanks(text);
+    return text;
+}
+
+void AfterLoad(const std::wstring& path) {
+    if (Application->GetSaveBookmarksToFile() == 1)
+        LoadBookmarks(WideToAnsi(path));
+    AddRecentFile(WideToAnsi(path));
+    RebuildRecentFilesMenu();
+}
+
+void SelectDocumentTab(HWND document) {
+    int index = FindDocumentTabIndex(GetWindowTextString(document));
+    if (index > -1)
+        TabSetCurSel(Application->GetDocumentTabs(), index);
+}
+
+// An open document is brought forward and, unless the user keeps unsaved changes, reloaded.
+void ReloadOpenDocument(HWND document, const std::string& text, unsigned stamp) {
+    MdiActivate(Application->GetMdiClientWindow(), document);
+    SelectDocumentTab(document);
+    HWND editor = GetDlgItem(document, IDC_EDITOR);
+    bool reload = true;
+    if (SciGetModify(editor)) {
+        MessageBeep(0);
+        reload = ShowMessage(editor, UiTextWide(246) + L"\r\n" + UiTextWide(247),
+                             kReloadQuestionStyle, UiTextWide(248)) == IDYES;
+    }
+    if (reload) {
+        LoadEditorBytes(editor, text);
+        SetDocumentStamp(document, stamp);
+    }
+}
+
+// A mark of the read-only box must land on the document just opened, never on another one
+// that happens to be active after a failed open.
+void MarkReadOnly(const std::wstring& path) {
+    if (HWND document = FindOpenDocument(path))
+        SciSetReadOnly(GetDlgItem(document, IDC_EDITOR), 1);
+}
+
+}  // namespace
+
+// Hour, minute and second of the last write (UTC) as one number; 0 when the file is not found.
+unsigned GetFileTimeStamp(const std::wstring& path) {
+    WIN32_FIND_DATAW data;
+    HANDLE find = FindFirstFileW(path.c_str(), &data);
+    if (find == INVALID_HANDLE_VALUE)
+        return 0;
+    FindClose(find);
+    SYSTEMTIME time = {};
+    FileTimeToSystemTime(&data.ftLastWriteTime, &time);
+    return FileTimeStamp(time.wHour, time.wMinute, time.wSecond);
+}
+
+// The document window whose title is the path, letter case aside; no other normalisation, so a
+// path with a ".." step names another document.
+HWND FindOpenDocument(const std::wstring& path) {
+    HWND client = Application->GetMdiClientWindow();
+    std::wstring wanted = UpperCased(path);
+    for (HWND child = client ? GetWindow(client, GW_CHILD) : nullptr; child;
+         child = GetWindow(child, GW_HWNDNEXT)) {
+        if (UpperCased(GetWindowTextString(child)) == wanted)
+            return child;
+    }
+    return nullptr;
+}
+
+// The whole text replaced by the bytes with their exact length (NULs included), the caret at
+// the start and the undo history empty. A read-only editor takes the reload too.
+void LoadEditorBytes(HWND editor, const std::string& bytes) {
+    LRESULT readOnly = SendMessageW(editor, kSciGetReadOnly, 0, 0);
+    if (readOnly)
+        SciSetReadOnly(editor, 0);
+    SciClearAll(editor);
+    SciAddText(editor, bytes);
+    SciGotoPos(editor, 0);
+    SciEmptyUndoBuffer(editor);
+    if (readOnly)
+        SciSetReadOnly(editor, 1);
+}
+
+// The new document window, or null: already open (then activated and reloaded), empty path,
+// unreadable file or no window made. A path that does not exist yet opens as a new empty file;
+// the file of an open document that has gone from disk is not re-created and its text stays.
+HWND OpenDocumentFile(const std::wstring& path) {
+    if (path.empty())
+        return nullptr;
+    HWND open = FindOpenDocument(path);
+    FileRead file = ReadWholeFile(path, open ? MissingFile::Fail : MissingFile::Create);
+    if (file.error) {
+        ShowMessage(nullptr, FileErrorText(2, file.error, 245) + L"\r\n" + path, kReadFailureStyle);
+        return nullptr;
+    }
+    std::string text = DocumentText(file.bytes);
+    unsigned stamp = GetFileTimeStamp(path);
+    if (open) {
+        ReloadOpenDocument(open, text, stamp);
+        AfterLoad(path);
+        return nullptr;
+    }
+    HWND document = CreateEditorChild(WideToAnsi(path));
+    if (!document)
+        return nullptr;
+    LoadEditorBytes(GetDlgItem(document, IDC_EDITOR), text);
+    SetDocumentStamp(document, stamp);
+    AfterLoad(path);
+    return document;
+}
+
+// The Open command: one file (honouring the read-only box) or several from one folder.
+HWND OpenFilesDialog(HWND owner) {
+    std::wstring name = kSourcePatterns;
+    DWORD flags = kOpenFlags;
+    if (!ChooseOpenFile(owner, L"", name, L"", JoinUiTexts(OpenFilterTexts()), L"BAS", flags, 0))
+        return nullptr;
+    DialogSelection selection = SplitDialogSelection(name);
+    HWND last = nullptr;
+    for (const std::wstring& path : selection.paths)
+        last = OpenDocumentFile(path);
+    if (selection.single && (flags & OFN_READONLY) && !selection.paths.empty())
+        MarkReadOnly(selection.paths.front());
+    return last;
+}
+
+// A whole file's bytes inserted at the caret, untouched: no UTF-16 test, no trim, NULs kept.
+void InsertFileAtCaret(HWND owner) {
+    HWND editor = Application->GetActiveEditor();
+    if (!editor)
+        return;
+    std::wstring path = kSourcePatterns;
+    DWORD flags = kInsertFlags;
+    if (!ChooseOpenFile(Application->GetMainWindow(), L"", path, L"", JoinUiTexts(InsertFilterTexts()),
+                        L"BAS", flags, 0))
+        return;
+    FileRead file = ReadWholeFile(path, MissingFile::Fail);
+    if (file.error) {
+        ShowMessage(owner, FileErrorText(2, file.error, 262) + L"\r\n" + path, MB_ICONERROR,
+                    UiTextWide(263));
+        return;
+    }
+    int caret = SciGetCurrentPos(editor);
+    SciSetTargetStart(editor, caret);
+    SciSetTargetEnd(editor, caret);
+    SciReplaceTarget(editor, file.bytes);
+    UpdateStatusBar();
+}
+
+// The dropped plain files in drop order; folders, names that are not there and empty names are
+// skipped. Each name is read at its full length, however long.
+std::vector<std::wstring> CollectDroppedFiles(HDROP drop) {
+    std::vector<std::wstring> files;
+    UINT count = DragQueryFileW(drop, 0xFFFFFFFF, nullptr, 0);
+    if (count == 0)
+        return files;
+    for (UINT i = 0; i < count; ++i) {
+        UINT length = DragQueryFileW(drop, i, nullptr, 0);
+        if (length == 0)
+            continue;
+        std::wstring name(length + 1, L'\0');
+        name.resize(DragQueryFileW(drop, i, name.data(), length + 1));
+        name = TrimBlanks(name);
+        if (name.empty())
+            continue;
+        DWORD attributes = GetFileAttributesW(name.c_str());
+        if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_DIRECTORY))
+            continue;
+        files.push_back(name);
+    }
+    DragFinish(drop);
+    return files;
+}
+
+// The include file named at the caret: a name with a folder part as given; a bare name beside
+// the document first, then along the include folders of the current compile mode.
+void OpenIncludeFile(HWND document, const std::string& name) {
+    std::wstring wide = AnsiToWide(name);
+    std::wstring path;
+    if (HoldsPathSeparator(wide)) {
+        path = wide;
+        if (!FindsFile(path)) {
+            ShowMessage(nullptr, path + L"\r\n\r\n" + UiTextWide(264), 0, UiTextWide(265));
+            return;
+        }
+    } else {
+        path = FolderWithSeparatorOf(GetWindowTextString(document)) + wide;
+        if (!FindsFile(path)) {
+            bool found = false;
+            for (const std::wstring& candidate : IncludeCandidates(AnsiToWide(IncludeFoldersSetting(Application->GetSelectedHeaders())), wide)) {
+                path = candidate;
+                if ((found = FindsFile(path)))
+                    break;
+            }
+            if (!found) {
+                ShowMessage(nullptr, path + L"\r\n\r\n" + UiTextWide(264), 0, UiTextWide(265));
+                return;
+            }
+        }
+    }
+    OpenDocumentFile(path);
+}
+
+// The ";"-separated include folders that the compile mode names, from its setting.
+std::string IncludeFoldersSetting(int selectedHeaders) {
+    switch (IncludeListFor(selectedHeaders)) {
+    case IncludeListSetting::ZELIncPath1: return Application->GetZELIncPath1();
+    case IncludeListSetting::ZELIncPath2: return Application->GetZELIncPath2();
+    case IncludeListSetting::QorIncPath1: return Application->GetQorIncPath1();
+    case IncludeListSetting::QorIncPath2: return Application->GetQorIncPath2();
+    case IncludeListSetting::None: break;
+    }
+    return std::string();
+}

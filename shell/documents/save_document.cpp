@@ -1,0 +1,164 @@
+// Saving documents. The editor's bytes are written exactly (NULs included), after the backup
+// copy of the previous version and the optional trailing-blank trim; the old file survives any
+// failure (see document_file_io.cpp).
+#include "shell/documents/save_document.h"
+
+#include "app/language.h"
+#include "app/virn.h"
+#include "framework/control_wrappers.h"
+#include "framework/sci_interface.h"
+#include "framework/shell_dialogs.h"
+#include "framework/text_convert.h"
+#include "framework/win32_helpers.h"
+#include "shell/documents/backup_database.h"
+#include "shell/documents/backup_rules.h"
+#include "shell/documents/document_file_io.h"
+#include "shell/documents/document_paths.h"
+#include "shell/bars/document_tabs.h"
+#include "shell/documents/document_text.h"
+#include "shell/documents/document_window.h"
+#include "shell/commands/command_states.h"
+#include "shell/documents/open_document.h"
+#include "editing/editor_setup.h"
+#include "shell/documents/pending_saved_state.h"
+#include "app/message_box.h"
+#include "shell/documents/save_filters.h"
+
+#include <commdlg.h>
+
+#include <vector>
+
+namespace {
+
+constexpr DWORD kSaveAsFlags = OFN_EXPLORER | OFN_FILEMUSTEXIST | OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT;
+
+std::wstring CurrentFolder() {
+    DWORD size = GetCurrentDirectoryW(0, nullptr);
+    std::wstring folder(size, L'\0');
+    folder.resize(GetCurrentDirectoryW(size, folder.data()));
+    return folder;
+}
+
+LocalTime Now() {
+    SYSTEMTIME t = {};
+    GetLocalTime(&t);
+    return {t.wYear, t.wMonth, t.wDay, t.wHour, t.wMinute, t.wSecond};
+}
+
+bool IsFile(const std::wstring& path) {
+    DWORD attributes = GetFileAttributesW(path.c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+// The Save As dialog, with the filter of the document's own type first; "" when cancelled.
+std::wstring AskSavePath(const SaveTarget& target) {
+    SaveFilter filter = SaveFilterFor(ExtensionOf(target.name));
+    std::wstring name = target.name;
+    DWORD flags = kSaveAsFlags;
+    if (!ChooseSaveFile(Application->GetMainWindow(), L"", name, target.folder,
+                        JoinUiTexts(filter.texts), filter.defaultExtension, flags))
+        return std::wstring();
+    return name;
+}
+
+// The written text, the editor untouched: only the bytes on disk lose their trailing blanks.
+std::string TextToWrite(HWND editor) {
+    std::string text = SciGetTextBytes(editor);
+    if (Application->GetTrimTrailingBlanks() == 1)
+        text = TrimTrailingBlanks(text);
+    return text;
+}
+
+void RenameDocument(HWND document, const std::wstring& oldTitle, const std::wstring& path) {
+    RenameDocumentTab(oldTitle, path);
+    SetWindowTextString(document, path);
+}
+
+}  // namespace
+
+// -1 when the file was written, 0 otherwise (cancelled, or the write failed and was reported).
+int SaveDocument(HWND owner, HWND editor, int saveAs) {
+    HWND document = GetParent(editor);
+    std::wstring title = GetWindowTextString(document);
+    if (title.empty())
+        return 0;
+    SaveTarget target = PlanSaveTarget(title, CurrentFolder(), saveAs != 0);
+    std::wstring oldExtension = UpperAscii(ExtensionOf(target.name));
+    std::wstring path = target.folder + target.name;
+    if (target.saveAs) {
+        path = AskSavePath(target);
+        if (path.empty())
+            return 0;
+    }
+
+    bool backup = Application->GetBackupEditorFiles() == 1 && TakesBackup(path);
+    bool toDatabase = Application->GetSaveBackupFilesToDatabase() == 1;
+    std::wstring backupFile;
+    if (backup) {
+        backupFile = BackupFileName(path, Application->GetAddDateTimeToBackupFiles() == 1, Now());
+        // Before the new text is written, so that the copy holds the previous version.
+        if (!toDatabase && IsFile(path))
+            CopyFileW(path.c_str(), backupFile.c_str(), FALSE);
+    }
+
+    std::string text = TextToWrite(editor);
+    if (DWORD error = WriteWholeFile(path, text)) {
+        ShowMessage(owner, FileErrorText(2, error, 255) + L"\r\n" + path, MB_ICONERROR,
+                    UiTextWide(256));
+        return 0;
+    }
+    SciSetSavePoint(editor);
+
+    if (backup && toDatabase)
+        StoreBackup(owner, WideToAnsi(BackupNameOf(backupFile)), text);
+    std::wstring lowerExtension = LowerAscii(ExtensionOf(path));
+    if (Application->GetSaveBookmarksToFile() == 1 && lowerExtension != L".vrbmk" &&
+        lowerExtension != L".bak")
+        SaveBookmarks(editor, WideToAnsi(path));
+    AddRecentFile(WideToAnsi(path));
+    RebuildRecentFilesMenu();
+    std::wstring newExtension = UpperAscii(ExtensionOf(path));
+    if (newExtension != oldExtension)
+        ConfigureEditor(editor, WideToAnsi(newExtension));
+    if (target.saveAs)
+        RenameDocument(document, title, path);
+    SetDocumentStamp(document, GetFileTimeStamp(path));
+    return -1;
+}
+
+// Every modified document that has a path; a modified document that was never saved is asked
+// for a name, unless it is still untitled.
+void SaveAllDocuments(HWND owner) {
+    std::vector<HWND> documents;
+    HWND client = Application->GetMdiClientWindow();
+    for (HWND child = client ? GetWindow(client, GW_CHILD) : nullptr; child;
+         child = GetWindow(child, GW_HWNDNEXT))
+        documents.push_back(child);
+    for (HWND document : documents) {
+        HWND editor = GetDlgItem(document, IDC_EDITOR);
+        if (!editor || !SciGetModify(editor))
+            continue;
+        std::wstring title = GetWindowTextString(document);
+        if (HoldsPathSeparator(title))
+            (void)SaveDocument(owner, editor, 0);
+        else if (!IsUntitledName(FileNameOf(title)))
+            (void)SaveDocument(owner, editor, 1);
+    }
+    UpdateToolbarButtons();
+}
+
+// 1 when the editor's text was written to the name in the temporary folder, which stays the
+// current folder; no trim, no backup, no save point.
+int SaveToTempFile(HWND owner, HWND editor, const std::wstring& fileName) {
+    if (fileName.empty())
+        return 0;
+    wchar_t buffer[MAX_PATH + 1] = {};
+    DWORD length = GetTempPathW(MAX_PATH + 1, buffer);
+    std::wstring folder(buffer, length <= MAX_PATH ? length : 0);
+    SetCurrentDirectoryW(folder.c_str());
+    if (DWORD error = WriteWholeFile(folder + fileName, SciGetTextBytes(editor))) {
+        ShowMessage(owner, FileErrorText(2, error, 260), MB_ICONERROR, UiTextWide(261));
+        return 0;
+    }
+    return 1;
+}

@@ -1,0 +1,248 @@
+// Opening documents into real document windows: exact bytes, the UTF-16 conversion, the trim,
+// reloading an open document, include files, dropped files and the Open dialog.
+#include "shell/documents/open_document.h"
+
+#include "testing/document_fixture.h"
+#include "framework/text_convert.h"
+
+#include <commdlg.h>
+#include <shlobj.h>
+
+using namespace std::string_literals;
+
+namespace {
+
+// A drop handle as the shell makes it: DROPFILES followed by the wide names, double-NUL ended.
+HDROP MakeDrop(const std::vector<std::wstring>& names) {
+    size_t chars = 1;
+    for (const std::wstring& n : names)
+        chars += n.size() + 1;
+    HGLOBAL memory = GlobalAlloc(GHND, sizeof(DROPFILES) + chars * sizeof(wchar_t));
+    auto* drop = static_cast<DROPFILES*>(GlobalLock(memory));
+    drop->pFiles = sizeof(DROPFILES);
+    drop->fWide = TRUE;
+    auto* p = reinterpret_cast<wchar_t*>(drop + 1);
+    for (const std::wstring& n : names) {
+        n.copy(p, n.size());
+        p += n.size() + 1;
+    }
+    GlobalUnlock(memory);
+    return static_cast<HDROP>(memory);
+}
+
+}  // namespace
+
+TEST_F(DocumentTest, OpensFilesByteForByte) {
+    struct Case { const wchar_t* name; std::string bytes; } cases[] = {
+        {L"zeros.bas", "a\0b\0\0c\r\n"s},
+        {L"cr.bas", "one\rtwo\r\rthree"},
+        {L"lf.bas", "one\ntwo\n"},
+        {L"long.bas", std::string(200000, 'x') + "\r\nend"},
+        {L"empty.bas", ""},
+        {L"mark.bas", "\xFF"},                 // one byte: not UTF-16
+        {L"late.bas", "ab\xFF\xFE" "c\0"s},    // FF FE not at the start: raw
+        {L"utf8.bas", "\xEF\xBB\xBF" "x"},     // UTF-8 keeps its mark
+    };
+    for (const Case& c : cases) {
+        WriteBytes(Path(c.name), c.bytes);
+        HWND doc = OpenDocumentFile(Path(c.name));
+        ASSERT_NE(doc, nullptr) << c.name;
+        EXPECT_EQ(TextOf(doc), c.bytes) << c.name;
+        EXPECT_FALSE(SciGetModify(EditorOf(doc))) << c.name;
+        EXPECT_FALSE(SciCanUndo(EditorOf(doc))) << c.name;
+        EXPECT_EQ(GetDocumentStamp(doc), GetFileTimeStamp(Path(c.name))) << c.name;
+        EXPECT_EQ(Application->GetOpenDocumentsList().Find(Path(c.name)), DocumentCount()) << c.name;
+    }
+    EXPECT_TRUE(boxes_.asked.empty());
+}
+
+TEST_F(DocumentTest, ConvertsUtf16WithTheMark) {
+    WriteBytes(Path(L"wide.bas"), "\xFF\xFE" "P\0r\0i\0n\0t\0\r\0\n\0" "\0\0" "z\0"s);
+    HWND doc = OpenDocumentFile(Path(L"wide.bas"));
+    ASSERT_NE(doc, nullptr);
+    EXPECT_EQ(TextOf(doc), "Print\r\n\0z"s);
+
+    WriteBytes(Path(L"markonly.bas"), "\xFF\xFE");
+    doc = OpenDocumentFile(Path(L"markonly.bas"));
+    ASSERT_NE(doc, nullptr);
+    EXPECT_EQ(TextOf(doc), "");
+}
+
+TEST_F(DocumentTest, TrimsTrailingBlanksOnlyWhenTheSettingIsOn) {
+    const std::string bytes = "a \t \r\nb\t\rc  \nlast  ";
+    WriteBytes(Path(L"off.bas"), bytes);
+    EXPECT_EQ(TextOf(OpenDocumentFile(Path(L"off.bas"))), bytes);
+
+    Application->SetTrimTrailingBlanks(1);
+    WriteBytes(Path(L"on.bas"), bytes);
+    EXPECT_EQ(TextOf(OpenDocumentFile(Path(L"on.bas"))), "a\r\nb\rc  \nlast  ");
+    EXPECT_EQ(ReadBytes(Path(L"on.bas")), bytes);  // the file itself is not touched
+}
+
+TEST_F(DocumentTest, ReopeningAnUnmodifiedDocumentReloadsItSilently) {
+    WriteBytes(Path(L"prog.bas"), "old");
+    HWND doc = OpenDocumentFile(Path(L"prog.bas"));
+    ASSERT_NE(doc, nullptr);
+    WriteBytes(Path(L"other.bas"), "other");
+    ASSERT_NE(OpenDocumentFile(Path(L"other.bas")), nullptr);
+
+    WriteBytes(Path(L"prog.bas"), "new\0text"s);
+    std::wstring otherCase = folder_ + L"\\PROG.BAS";
+    EXPECT_EQ(OpenDocumentFile(otherCase), nullptr);  // letter case aside, the same document
+    EXPECT_EQ(MdiGetActive(client_), doc);
+    EXPECT_EQ(TextOf(doc), "new\0text"s);
+    EXPECT_FALSE(SciGetModify(EditorOf(doc)));
+    EXPECT_EQ(DocumentCount(), 2);
+    EXPECT_TRUE(boxes_.asked.empty());
+}
+
+TEST_F(DocumentTest, ReopeningAModifiedDocumentAsksFirst) {
+    WriteBytes(Path(L"prog.bas"), "disk 1");
+    HWND doc = OpenDocumentFile(Path(L"prog.bas"));
+    ASSERT_NE(doc, nullptr);
+    HWND editor = EditorOf(doc);
+    SciAddText(editor, "edit ");
+    unsigned stamp = GetDocumentStamp(doc);
+    WriteBytes(Path(L"prog.bas"), "disk 2");
+
+    boxes_.answers = {IDNO};
+    EXPECT_EQ(OpenDocumentFile(Path(L"prog.bas")), nullptr);
+    ASSERT_EQ(boxes_.asked.size(), 1u);
+    EXPECT_EQ(boxes_.asked[0].text, L"T246\r\nT247");
+    EXPECT_EQ(boxes_.asked[0].style, UINT(MB_YESNO | MB_ICONEXCLAMATION));
+    EXPECT_EQ(boxes_.asked[0].caption, L"T248");
+    EXPECT_EQ(TextOf(doc), "edit disk 1");
+    EXPECT_TRUE(SciGetModify(editor));
+    EXPECT_EQ(GetDocumentStamp(doc), stamp);
+
+    boxes_.answers = {IDYES};
+    EXPECT_EQ(OpenDocumentFile(Path(L"prog.bas")), nullptr);
+    EXPECT_EQ(boxes_.asked.size(), 2u);
+    EXPECT_EQ(TextOf(doc), "disk 2");
+    EXPECT_FALSE(SciGetModify(editor));
+    EXPECT_EQ(GetDocumentStamp(doc), GetFileTimeStamp(Path(L"prog.bas")));
+}
+
+TEST_F(DocumentTest, ReloadingAVanishedFileKeepsTheTextAndMakesNoFile) {
+    WriteBytes(Path(L"gone.bas"), "the only copy");
+    HWND doc = OpenDocumentFile(Path(L"gone.bas"));
+    ASSERT_NE(doc, nullptr);
+    ASSERT_TRUE(DeleteFileW(Path(L"gone.bas").c_str()));
+
+    EXPECT_EQ(OpenDocumentFile(Path(L"gone.bas")), nullptr);
+    EXPECT_EQ(TextOf(doc), "the only copy");
+    EXPECT_FALSE(FileThere(Path(L"gone.bas")));
+    ASSERT_EQ(boxes_.asked.size(), 1u);
+    EXPECT_EQ(boxes_.asked[0].text, L"T2 2T245\r\n" + Path(L"gone.bas"));
+    EXPECT_EQ(boxes_.asked[0].style, UINT(MB_ICONERROR | MB_TASKMODAL));
+}
+
+TEST_F(DocumentTest, ANewNameOpensAsAnEmptyFileButAMissingFolderFails) {
+    HWND doc = OpenDocumentFile(Path(L"new.bas"));
+    ASSERT_NE(doc, nullptr);
+    EXPECT_EQ(TextOf(doc), "");
+    EXPECT_EQ(ReadBytes(Path(L"new.bas")), "");
+
+    EXPECT_EQ(OpenDocumentFile(Path(L"nofolder\\x.bas")), nullptr);
+    EXPECT_EQ(DocumentCount(), 1);
+    ASSERT_EQ(boxes_.asked.size(), 1u);
+    EXPECT_EQ(boxes_.asked[0].text.rfind(L"T2 3T245\r\n", 0), 0u) << boxes_.asked[0].text;
+    EXPECT_EQ(OpenDocumentFile(L""), nullptr);
+}
+
+TEST_F(DocumentTest, AFileHeldOpenByAnotherProgramIsReported) {
+    WriteBytes(Path(L"held.bas"), "x");
+    HANDLE held = CreateFileW(Path(L"held.bas").c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+    ASSERT_NE(held, INVALID_HANDLE_VALUE);
+    EXPECT_EQ(OpenDocumentFile(Path(L"held.bas")), nullptr);
+    CloseHandle(held);
+    EXPECT_EQ(DocumentCount(), 0);
+    ASSERT_EQ(boxes_.asked.size(), 1u);
+    EXPECT_EQ(boxes_.asked[0].text.rfind(L"T2 32T245", 0), 0u) << boxes_.asked[0].text;
+}
+
+TEST_F(DocumentTest, IncludeFilesBesideTheSourceThenAlongTheCompileModesFolders) {
+    for (const wchar_t* sub : {L"src", L"inc1", L"inc2", L"inc3"})
+        CreateDirectoryW(Path(sub).c_str(), nullptr);
+    WriteBytes(Path(L"src\\main.bas"), "#include \"lib.bi\"");
+    WriteBytes(Path(L"inc2\\lib.bi"), "in inc2");
+    WriteBytes(Path(L"inc3\\mode3.bi"), "in inc3");
+    WriteBytes(Path(L"src\\near.bi"), "beside");
+    WriteBytes(Path(L"inc1\\near.bi"), "far");
+    HWND main = OpenDocumentFile(Path(L"src\\main.bas"));
+    ASSERT_NE(main, nullptr);
+
+    Application->SetSelectedHeaders(1);
+    Application->SetZELIncPath1(WideToAnsi(Path(L"inc1") + L";" + Path(L"inc2")));
+    OpenIncludeFile(main, "lib.bi");
+    EXPECT_NE(FindOpenDocument(Path(L"inc2\\lib.bi")), nullptr);
+    OpenIncludeFile(main, "near.bi");
+    EXPECT_NE(FindOpenDocument(Path(L"src\\near.bi")), nullptr);
+    EXPECT_EQ(FindOpenDocument(Path(L"inc1\\near.bi")), nullptr);
+
+    Application->SetSelectedHeaders(3);
+    Application->SetQorIncPath1(WideToAnsi(Path(L"inc3")));
+    OpenIncludeFile(main, "mode3.bi");
+    EXPECT_NE(FindOpenDocument(Path(L"inc3\\mode3.bi")), nullptr);
+    OpenIncludeFile(main, "lib.bi");  // mode 3 does not search inc2: the last path tried is named
+    ASSERT_EQ(boxes_.asked.size(), 1u);
+    EXPECT_EQ(boxes_.asked[0].text, Path(L"inc3\\lib.bi") + L"\r\n\r\nT264");
+    EXPECT_EQ(boxes_.asked[0].caption, L"T265");
+
+    OpenIncludeFile(main, WideToAnsi(Path(L"inc1\\near.bi")));  // a path is used as given
+    EXPECT_NE(FindOpenDocument(Path(L"inc1\\near.bi")), nullptr);
+    OpenIncludeFile(main, WideToAnsi(Path(L"inc1\\none.bi")));
+    ASSERT_EQ(boxes_.asked.size(), 2u);
+    EXPECT_EQ(boxes_.asked[1].text, Path(L"inc1\\none.bi") + L"\r\n\r\nT264");
+    EXPECT_EQ(DocumentCount(), 5);
+}
+
+TEST_F(DocumentTest, DroppedFoldersAreSkippedAndFilesKeepTheirOrder) {
+    WriteBytes(Path(L"b.bas"), "b");
+    WriteBytes(Path(L"a.bas"), "a");
+    CreateDirectoryW(Path(L"folder").c_str(), nullptr);
+    std::wstring deep = Path(std::wstring(150, 'd'));  // the whole name is longer than 260
+    CreateDirectoryW(deep.c_str(), nullptr);
+    std::wstring longName = deep + L"\\" + std::wstring(150, 'n') + L".bas";
+    WriteBytes(longName, "long");
+    ASSERT_GT(longName.size(), 260u);
+    std::vector<std::wstring> files =
+        CollectDroppedFiles(MakeDrop({Path(L"b.bas"), Path(L"folder"), Path(L"a.bas"), longName}));
+    EXPECT_EQ(files, (std::vector<std::wstring>{Path(L"b.bas"), Path(L"a.bas"), longName}));
+}
+
+TEST_F(DocumentTest, OpenDialogOpensEachFileOfAMultipleSelection) {
+    WriteBytes(Path(L"one.bas"), "1");
+    WriteBytes(Path(L"two.bi"), "2");
+    chosen_ = {folder_ + L"\0one.bas\0two.bi\0"s};
+    HWND last = OpenFilesDialog(frameWindow_);
+    ASSERT_EQ(dialogs_.size(), 1u);
+    EXPECT_FALSE(dialogs_[0].save);
+    EXPECT_EQ(dialogs_[0].fileName, L"*.BAS;*.INC;*.BI");
+    EXPECT_EQ(dialogs_[0].flags, DWORD(OFN_EXPLORER | OFN_FILEMUSTEXIST | OFN_ALLOWMULTISELECT));
+    EXPECT_EQ(dialogs_[0].filter, L"T233T234T235T236T237T238T239T240T241T242T243T244T225");
+    EXPECT_EQ(last, FindOpenDocument(Path(L"two.bi")));
+    EXPECT_NE(FindOpenDocument(Path(L"one.bas")), nullptr);
+    EXPECT_EQ(Application->GetOpenDocumentsList().Get(1), Path(L"one.bas"));
+
+    EXPECT_EQ(OpenFilesDialog(frameWindow_), nullptr);  // cancelled
+    EXPECT_EQ(DocumentCount(), 2);
+}
+
+TEST_F(DocumentTest, InsertingAFilePutsItsBytesAtTheCaret) {
+    WriteBytes(Path(L"host.bas"), "[]");
+    HWND doc = OpenDocumentFile(Path(L"host.bas"));
+    ASSERT_NE(doc, nullptr);
+    SciGotoPos(EditorOf(doc), 1);
+    WriteBytes(Path(L"part.bi"), "\xFF\xFE" "a\0 \r\n"s);  // inserted as stored: no conversion
+    chosen_ = {Path(L"part.bi")};
+    InsertFileAtCaret(frameWindow_);
+    EXPECT_EQ(TextOf(doc), "[\xFF\xFE" "a\0 \r\n]"s);
+    EXPECT_EQ(dialogs_.at(0).filter, L"T233T234T235T234T233T225");
+
+    chosen_ = {Path(L"missing.bi")};
+    InsertFileAtCaret(frameWindow_);
+    ASSERT_EQ(boxes_.asked.size(), 1u);
+    EXPECT_EQ(boxes_.asked[0].text, L"T2 2T262\r\n" + Path(L"missing.bi"));
+    EXPECT_EQ(boxes_.asked[0].caption, L"T263");
+}

@@ -1,0 +1,230 @@
+// Saving documents from real editors to real files: exact bytes, backups beside the file and in
+// the backup database, failures that keep the old file, Save As, Save All and the temporary copy.
+#include "shell/documents/save_document.h"
+
+#include "app/program_folder.h"
+#include "testing/document_fixture.h"
+#include "shell/documents/backup_database.h"
+#include "shell/documents/open_document.h"
+#include "trm/trm.h"
+
+#include <commdlg.h>
+
+#include <regex>
+
+using namespace std::string_literals;
+
+namespace {
+
+std::vector<std::wstring> FilesIn(const std::wstring& folder) {
+    std::vector<std::wstring> names;
+    WIN32_FIND_DATAW data;
+    HANDLE find = FindFirstFileW((folder + L"\\*").c_str(), &data);
+    if (find == INVALID_HANDLE_VALUE)
+        return names;
+    do {
+        if (!(data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY))
+            names.push_back(data.cFileName);
+    } while (FindNextFileW(find, &data));
+    FindClose(find);
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+void ReplaceText(HWND editor, const std::string& bytes) {
+    SciClearAll(editor);
+    SciAddText(editor, bytes);
+}
+
+}  // namespace
+
+class SaveTest : public DocumentTest {
+protected:
+    HWND OpenWith(const std::wstring& name, const std::string& onDisk, const std::string& edited) {
+        WriteBytes(Path(name), onDisk);
+        HWND doc = OpenDocumentFile(Path(name));
+        if (doc)
+            ReplaceText(EditorOf(doc), edited);
+        return doc;
+    }
+};
+
+TEST_F(SaveTest, WritesTheEditorsBytesAfterCopyingThePreviousVersion) {
+    const std::string edited = "v2\0with NUL\r\nand\rCR"s;
+    HWND doc = OpenWith(L"prog.bas", "version 1", edited);
+    ASSERT_NE(doc, nullptr);
+    EXPECT_EQ(SaveDocument(frameWindow_, EditorOf(doc), 0), -1);
+    EXPECT_EQ(ReadBytes(Path(L"prog.bas")), edited);
+    EXPECT_EQ(ReadBytes(Path(L"prog.bas.bak")), "version 1");
+    EXPECT_FALSE(SciGetModify(EditorOf(doc)));
+    EXPECT_EQ(GetDocumentStamp(doc), GetFileTimeStamp(Path(L"prog.bas")));
+    EXPECT_EQ(FilesIn(folder_), (std::vector<std::wstring>{L"prog.bas", L"prog.bas.bak"}));
+    EXPECT_TRUE(boxes_.asked.empty());
+
+    Application->SetBackupEditorFiles(0);
+    ReplaceText(EditorOf(doc), "v3");
+    EXPECT_EQ(SaveDocument(frameWindow_, EditorOf(doc), 0), -1);
+    EXPECT_EQ(ReadBytes(Path(L"prog.bas")), "v3");
+    EXPECT_EQ(ReadBytes(Path(L"prog.bas.bak")), "version 1");
+}
+
+TEST_F(SaveTest, DateStampedBackupNamesAndNoBackupOfABakFile) {
+    Application->SetAddDateTimeToBackupFiles(1);
+    HWND doc = OpenWith(L"prog.bas", "version 1", "version 2");
+    ASSERT_EQ(SaveDocument(frameWindow_, EditorOf(doc), 0), -1);
+    std::vector<std::wstring> files = FilesIn(folder_);
+    ASSERT_EQ(files.size(), 2u);
+    EXPECT_TRUE(std::regex_match(files[1], std::wregex(L"prog_20\\d{6}_\\d{6}\\.BAS\\.bak"))) << files[1];
+    EXPECT_EQ(ReadBytes(Path(files[1])), "version 1");
+
+    HWND bak = OpenWith(L"notes.bak", "old", "new");
+    ASSERT_EQ(SaveDocument(frameWindow_, EditorOf(bak), 0), -1);
+    EXPECT_EQ(FilesIn(folder_).size(), 3u);  // notes.bak itself, no backup of it
+}
+
+TEST_F(SaveTest, TrimsOnlyTheWrittenBytes) {
+    Application->SetTrimTrailingBlanks(1);
+    const std::string shown = "a  \r\nb\t \rc \nd  ";
+    HWND doc = OpenWith(L"trim.bas", "", shown);
+    ASSERT_EQ(SaveDocument(frameWindow_, EditorOf(doc), 0), -1);
+    EXPECT_EQ(ReadBytes(Path(L"trim.bas")), "a\r\nb\rc \nd  ");
+    EXPECT_EQ(TextOf(doc), shown);
+    EXPECT_FALSE(SciGetModify(EditorOf(doc)));
+}
+
+TEST_F(SaveTest, BackupDatabaseKeepsOneRecordPerNameReplacedAtEachSave) {
+    std::wstring dbFolder = ProgramFolder() + L"\\VIRN_BACKUPMGR";
+    RemoveTree(dbFolder);
+    Application->SetSaveBackupFilesToDatabase(1);
+    HWND doc = OpenWith(L"prog.bas", "on disk", "short");
+
+    // Without its folder the database cannot be made: reported, and the save still happens.
+    EXPECT_EQ(SaveDocument(frameWindow_, EditorOf(doc), 0), -1);
+    ASSERT_EQ(boxes_.asked.size(), 1u);
+    EXPECT_EQ(boxes_.asked[0].text, L"T258");
+    EXPECT_EQ(boxes_.asked[0].caption, L"T257");
+
+    ASSERT_TRUE(CreateDirectoryW(dbFolder.c_str(), nullptr));
+    EXPECT_EQ(SaveDocument(frameWindow_, EditorOf(doc), 0), -1);
+    const std::string longer = "a much longer text\0with a NUL"s;
+    ReplaceText(EditorOf(doc), longer);
+    EXPECT_EQ(SaveDocument(frameWindow_, EditorOf(doc), 0), -1);
+    EXPECT_EQ(boxes_.asked.size(), 1u);
+    EXPECT_EQ(FilesIn(folder_), std::vector<std::wstring>{L"prog.bas"});  // no copy beside it
+
+    int db = trm_Open(BackupDatabasePath().c_str(), 1);
+    ASSERT_GE(db, 1);
+    char buffer[256] = {};
+    int length = trm_GetFirst(db, 1, buffer, sizeof buffer);
+    EXPECT_EQ(std::string(buffer, length), "prog.bas" + std::string(52, ' ') + longer);
+    EXPECT_EQ(trm_GetNext(db, buffer, sizeof buffer), 0);
+    trm_Close(db);
+    RemoveTree(dbFolder);
+}
+
+TEST_F(SaveTest, AFailedWriteKeepsTheOldFileAndTheEditorsText) {
+    HWND doc = OpenWith(L"ro.bas", "keep me", "edited");
+    Application->SetBackupEditorFiles(0);
+    ASSERT_TRUE(SetFileAttributesW(Path(L"ro.bas").c_str(), FILE_ATTRIBUTE_READONLY));
+    EXPECT_EQ(SaveDocument(frameWindow_, EditorOf(doc), 0), 0);
+    SetFileAttributesW(Path(L"ro.bas").c_str(), FILE_ATTRIBUTE_NORMAL);
+    EXPECT_EQ(ReadBytes(Path(L"ro.bas")), "keep me");
+    EXPECT_EQ(TextOf(doc), "edited");
+    EXPECT_TRUE(SciGetModify(EditorOf(doc)));
+    ASSERT_EQ(boxes_.asked.size(), 1u);
+    EXPECT_EQ(boxes_.asked[0].text, L"T2 5T255\r\n" + Path(L"ro.bas"));
+    EXPECT_EQ(boxes_.asked[0].style, UINT(MB_ICONERROR));
+    EXPECT_EQ(boxes_.asked[0].caption, L"T256");
+    EXPECT_EQ(FilesIn(folder_), std::vector<std::wstring>{L"ro.bas"});  // nothing left beside it
+
+    // A file another program holds open, and a folder that has gone, fail the same way.
+    HANDLE held = CreateFileW(Path(L"ro.bas").c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+    EXPECT_EQ(SaveDocument(frameWindow_, EditorOf(doc), 0), 0);
+    CloseHandle(held);
+    EXPECT_EQ(ReadBytes(Path(L"ro.bas")), "keep me");
+    CreateDirectoryW(Path(L"sub").c_str(), nullptr);
+    HWND gone = OpenWith(L"sub\\x.bas", "x", "y");
+    RemoveTree(Path(L"sub"));
+    EXPECT_EQ(SaveDocument(frameWindow_, EditorOf(gone), 0), 0);
+    ASSERT_EQ(boxes_.asked.size(), 3u);
+    EXPECT_EQ(boxes_.asked[2].text, L"T2 3T255\r\n" + Path(L"sub\\x.bas"));
+    EXPECT_TRUE(SciGetModify(EditorOf(gone)));
+}
+
+TEST_F(SaveTest, SaveAsOfABackgroundUntitledDocumentRenamesThatDocument) {
+    wchar_t previous[MAX_PATH];
+    GetCurrentDirectoryW(MAX_PATH, previous);
+    SetCurrentDirectoryW(folder_.c_str());
+    HWND untitled = CreateEditorChild("Untitled3");
+    ASSERT_NE(untitled, nullptr);
+    SciAddText(EditorOf(untitled), "draft");
+    HWND other = OpenWith(L"other.bas", "other", "other");
+    ASSERT_EQ(MdiGetActive(client_), other);
+
+    chosen_ = {Path(L"named.bas")};
+    EXPECT_EQ(SaveDocument(frameWindow_, EditorOf(untitled), 0), -1);
+    ASSERT_EQ(dialogs_.size(), 1u);
+    const FileDialogRequest& r = dialogs_[0];
+    EXPECT_TRUE(r.save);
+    EXPECT_EQ(r.owner, frameWindow_);
+    EXPECT_EQ(r.fileName, L"Untitled3.BAS");
+    EXPECT_EQ(r.initialFolder, folder_ + L"\\");
+    EXPECT_EQ(r.filter, L"T233T234T235T225");
+    EXPECT_EQ(r.defaultExtension, L"BAS");
+    EXPECT_EQ(r.flags, DWORD(OFN_EXPLORER | OFN_FILEMUSTEXIST | OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT));
+    EXPECT_EQ(ReadBytes(Path(L"named.bas")), "draft");
+    EXPECT_EQ(GetWindowTextString(untitled), Path(L"named.bas"));
+    EXPECT_EQ(GetWindowTextString(other), Path(L"other.bas"));
+    ItemList& list = Application->GetOpenDocumentsList();
+    EXPECT_EQ(list.Get(1), Path(L"named.bas"));
+    EXPECT_EQ(list.Get(2), Path(L"other.bas"));
+    EXPECT_EQ(GetDocumentStamp(untitled), GetFileTimeStamp(Path(L"named.bas")));
+
+    // Cancelled: nothing changes.
+    HWND second = CreateEditorChild("Untitled4.bi");
+    SciAddText(EditorOf(second), "x");
+    EXPECT_EQ(SaveDocument(frameWindow_, EditorOf(second), 0), 0);
+    EXPECT_EQ(dialogs_.at(1).fileName, L"Untitled4.bi");
+    EXPECT_EQ(dialogs_.at(1).filter, L"T235T233T234T225");
+    EXPECT_EQ(GetWindowTextString(second), L"Untitled4.bi");
+    EXPECT_EQ(list.Get(3), L"Untitled4.bi");
+    EXPECT_TRUE(SciGetModify(EditorOf(second)));
+    SetCurrentDirectoryW(previous);
+}
+
+TEST_F(SaveTest, SaveAllSavesModifiedDocumentsWithPathsOnly) {
+    HWND modified = OpenWith(L"mod.bas", "disk", "edited");
+    WriteBytes(Path(L"same.bas"), "disk");
+    HWND same = OpenDocumentFile(Path(L"same.bas"));
+    ASSERT_NE(same, nullptr);
+    WriteBytes(Path(L"same.bas"), "changed on disk");
+    HWND untitled = CreateEditorChild("Untitled9.bas");
+    SciAddText(EditorOf(untitled), "unsaved");
+
+    SaveAllDocuments(frameWindow_);
+    EXPECT_EQ(ReadBytes(Path(L"mod.bas")), "edited");
+    EXPECT_FALSE(SciGetModify(EditorOf(modified)));
+    EXPECT_EQ(ReadBytes(Path(L"same.bas")), "changed on disk");
+    EXPECT_TRUE(SciGetModify(EditorOf(untitled)));
+    EXPECT_TRUE(dialogs_.empty());
+}
+
+TEST_F(SaveTest, TempCopyGoesToTheTemporaryFolderWhichBecomesCurrent) {
+    wchar_t previous[MAX_PATH];
+    GetCurrentDirectoryW(MAX_PATH, previous);
+    HWND doc = CreateEditorChild("Untitled7.bas");
+    SciAddText(EditorOf(doc), "temp\0copy  \r\n"s);
+    wchar_t temp[MAX_PATH + 1];
+    std::wstring tempFolder(temp, GetTempPathW(MAX_PATH + 1, temp));
+    std::wstring copy = tempFolder + L"Untitled7.bas";
+
+    EXPECT_EQ(SaveToTempFile(frameWindow_, EditorOf(doc), L"Untitled7.bas"), 1);
+    EXPECT_EQ(ReadBytes(copy), "temp\0copy  \r\n"s);
+    EXPECT_TRUE(SciGetModify(EditorOf(doc)));
+    wchar_t current[MAX_PATH];
+    GetCurrentDirectoryW(MAX_PATH, current);
+    EXPECT_EQ(std::wstring(current) + L"\\", tempFolder);
+    EXPECT_EQ(SaveToTempFile(frameWindow_, EditorOf(doc), L""), 0);
+    DeleteFileW(copy.c_str());
+    SetCurrentDirectoryW(previous);
+}

@@ -1,6 +1,0 @@
-// Entry of the editor program.
-#include "shell/startup.h"
-
-int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int showCommand) {
-    return RunEditor(instance, showCommand);
-}

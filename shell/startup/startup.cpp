@@ -1,0 +1,194 @@
+// The editor's start sequence and main loop. The order of the steps matters: later steps rely on
+// the texts, the application object and the frame's parts made by earlier ones.
+#include "shell/startup/startup.h"
+
+#include "app/language.h"
+#include "app/paths.h"
+#include "app/program_folder.h"
+#include "app/virn.h"
+#include "editing/keyword_lists.h"
+#include "framework/narvo.h"
+#include "framework/ole_container.h"
+#include "framework/sci_library.h"
+#include "framework/text_convert.h"
+#include "framework/win32_helpers.h"
+#include "shell/startup/command_line.h"
+#include "shell/documents/document_window.h"
+#include "shell/commands/accelerators.h"
+#include "shell/commands/command_states.h"
+#include "shell/bars/document_tabs.h"
+#include "shell/bars/main_menu.h"
+#include "shell/bars/status_bar.h"
+#include "shell/bars/toolbars.h"
+#include "shell/documents/pending_saved_state.h"
+#include "shell/frame/frame_window.h"
+#include "shell/frame/ids.h"
+#include "shell/startup/temp_cleanup.h"
+
+#include <shellapi.h>
+
+#include <memory>
+
+namespace {
+
+const wchar_t kFrameClass[] = L"QorWindowClass:0";
+const wchar_t kFrameCaption[] = L"VIRN_FB";
+constexpr int kWindowMenuPosition = 5;
+
+// Holds the Scintilla library for the run; freed before the application object goes.
+struct SciLibrary {
+    HMODULE module = nullptr;
+    ~SciLibrary() {
+        if (module) {
+            UnbindSciLibrary();
+            FreeLibrary(module);
+        }
+    }
+};
+
+struct ApplicationScope {
+    ~ApplicationScope() {
+        delete Application;
+        Application = nullptr;
+    }
+};
+
+void BuildFrameParts(CNarvo& frame) {
+    CreateMainToolbar(frame);
+    CreateSecondToolbar(frame);
+    CreateStatusBar(frame);
+    UpdateStatusBarCompilerParts();
+    BuildMainMenu(frame);
+    RebuildRecentFilesMenu();
+    Application->SetDocumentTabs(CreateDocumentTabs(frame));
+}
+
+void EnterLastFolder() {
+    if (!Application->GetStartInLastFolder())
+        return;
+    std::string last = Application->GetLastFolder();
+    if (!last.empty())
+        SetCurrentDirectoryW(AnsiToWide(last).c_str());  // a folder that is gone is ignored
+}
+
+}  // namespace
+
+BOOL CALLBACK FindRunningInstance(HWND window, LPARAM result) {
+    if (GetWindowClassName(window) != kFrameClass)
+        return TRUE;
+    if (GetWindowTextString(window).compare(0, 7, kFrameCaption) != 0)
+        return TRUE;
+    if (result)
+        *reinterpret_cast<HWND*>(result) = window;
+    return FALSE;
+}
+
+HWND FindRunningEditor() {
+    HWND found = nullptr;
+    EnumWindows(FindRunningInstance, reinterpret_cast<LPARAM>(&found));
+    return found;
+}
+
+int RunMainLoop(CNarvo& frame) {
+    HWND window = frame.GetHandle();
+    MSG msg = {};
+    // GetMessageW gives -1 on error; that ends the loop instead of spinning.
+    while (GetMessageW(&msg, nullptr, 0, 0) > 0) {
+        if (ForwardControlAccelerator(GetFocus(), &msg))
+            continue;
+        HWND client = Application->GetMdiClientWindow();
+        if (client && TranslateMDISysAccel(client, &msg))
+            continue;
+        if (frame.GetAccelTable() && TranslateAcceleratorW(window, frame.GetAccelTable(), &msg))
+            continue;
+        HWND findDialog = Application->GetFindReplace().GetDialogWindow();
+        if (findDialog && IsDialogMessageW(findDialog, &msg))
+            continue;
+        if (IsDialogMessageW(window, &msg))
+            continue;
+        TranslateMessage(&msg);
+        DispatchMessageW(&msg);
+    }
+    return msg.message == WM_QUIT ? static_cast<int>(msg.wParam) : 0;
+}
+
+int RunEditor(HINSTANCE instance, int showCommand) {
+    LoadLanguageTexts("");
+    DeleteEditorLeftovers(UserTempFolder());
+
+    Application = new (std::nothrow) VIRN();
+    if (!Application)
+        return 0;
+    ApplicationScope applicationScope;
+
+    if (!Application->GetAllowMultipleInstances()) {
+        if (HWND running = FindRunningEditor()) {
+            SetForegroundWindow(running);
+            HandOverCommandLine(running);
+            return kExitAnotherInstance;
+        }
+    }
+
+    SciLibrary sci;  // declared after the application scope, so it is freed first
+    sci.module = LoadLibraryW(JoinPath(ProgramFolder(), L"SciLexer.dll").c_str());
+    if (!sci.module)
+        return 0;
+    BindSciLibrary(sci.module);
+
+    std::unique_ptr<CNarvo> frame(new (std::nothrow) CNarvo());
+    if (!frame)
+        return 0;
+    RECT work = {};
+    SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+    HWND window = frame->OpenWindow(nullptr, kFrameCaption, 0, 0, work.right - work.left,
+                                    work.bottom - work.top, kDefaultStyle, kDefaultStyle,
+                                    FrameWindowProc, TRUE);
+    if (!window)
+        return 0;
+
+    Application->SetMainWindow(window);
+    frame->SetClassStyle(CS_DBLCLKS);
+    frame->CenterOn(window, nullptr);
+    HICON icon = LoadIconW(instance, MAKEINTRESOURCEW(kProgramIconResource));
+    frame->SetLargeIcon(icon);
+    frame->SetSmallIcon(icon);
+
+    BuildFrameParts(*frame);
+    HMENU windowMenu = GetSubMenu(Application->GetMainMenu(), kWindowMenuPosition);
+    HWND client = frame->MakeMdiClient(IDC_MDI_CLIENT, 0, 0, 0, 0, kDefaultStyle, kDefaultStyle,
+                                       windowMenu, EditorChildProc, FALSE);
+    Application->SetMdiClientWindow(client);
+
+    LoadBasicKeywordLists(window);
+    BuildAccelerators(*frame);
+    UpdateToolbarButtons();
+    UpdateCommandStates();
+    UpdateOptionChecks(Application->GetMainMenu());
+    DragAcceptFiles(window, TRUE);
+
+    if (Application->GetWindowPlacementSetting())
+        Application->RestoreWindowPlacement(window);
+    if (Application->GetMaximizeMainWindow())
+        ShowWindow(window, SW_MAXIMIZE);
+    ShowWindow(window, showCommand);
+    UpdateWindow(window);
+
+    bool commandLineEmpty = CommandLineWords().empty();
+    if (Application->GetReloadFilesAtStartup() && commandLineEmpty)
+        Application->RestoreFileSet();
+    EnterLastFolder();
+    if (!commandLineEmpty)
+        PostMessageW(window, UM_OPEN_COMMAND_LINE_FILES, 0, 0);
+    if (HWND editor = Application->GetActiveEditor())
+        SetFocus(editor);
+
+    int exitCode = RunMainLoop(*frame);
+    // Release order: the Scintilla library, then the application object, then the frame object.
+    FreeLibrary(sci.module);
+    UnbindSciLibrary();
+    sci.module = nullptr;
+    delete Application;
+    Application = nullptr;
+    frame.reset();
+    return exitCode;
+}
