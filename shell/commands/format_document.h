@@ -1,4 +1,5 @@
-// The whole-document formatter command (3026) and the formatting of one file in place.
+// The whole-document formatter command (3026), its progress pop-up, and the formatting of one
+// file in place through the portable engine (editing/formatter.h).
 #pragma once
 
 #include <windows.h>

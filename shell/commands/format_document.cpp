@@ -1,18 +1,18 @@
 // Command 3026 and FormatSourceFile: the document's bytes go to the exchange file, the file is
 // formatted in place through a ".bak" copy and a temporary output, and the result comes back
 // into the editor as one replacement. The engine itself is portable (formatter.h).
-#include "editing/format_document.h"
+#include "shell/commands/format_document.h"
 
 #include "app/language.h"
 #include "app/virn.h"
 #include "editing/formatter.h"
-#include "editing/progress_popup.h"
+#include "shell/commands/progress_popup.h"
 #include "framework/file_io.h"
 #include "framework/sci_interface.h"
 #include "framework/win32_helpers.h"
-#include "shell/message_box.h"
-#include "shell/status_bar.h"
-#include "shell/temp_cleanup.h"
+#include "app/message_box.h"
+#include "shell/bars/status_bar.h"
+#include "shell/startup/temp_cleanup.h"
 
 #include <commctrl.h>
 

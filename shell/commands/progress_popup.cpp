@@ -1,4 +1,4 @@
-#include "editing/progress_popup.h"
+#include "shell/commands/progress_popup.h"
 
 #include <commctrl.h>
 
