@@ -80,9 +80,9 @@ bool RefusedByName(const std::wstring& name) {
     return false;
 }
 
+// Texts 14 and 15 warn that the clipboard is lost; the command no longer uses it.
 bool UserAgrees() {
-    std::wstring question = UiTextWide(13) + L"\r\n\r\n" + UiTextWide(14) + UiTextWide(15) +
-                            L"\r\n\r\n\r\n\r\n" + UiTextWide(16);
+    std::wstring question = UiTextWide(13) + L"\r\n\r\n" + UiTextWide(16);
     return ShowMessage(nullptr, question, MB_OKCANCEL | MB_ICONQUESTION, UiTextWide(17)) == IDOK;
 }
 

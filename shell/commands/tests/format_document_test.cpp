@@ -67,7 +67,7 @@ TEST_F(FormatDocumentTest, FormatsInOneUndoStepKeepingCaretLineAndClipboard) {
     ASSERT_EQ(boxes_.asked.size(), 1u);
     EXPECT_EQ(boxes_.asked[0].caption, L"T17");
     EXPECT_EQ(boxes_.asked[0].style, UINT(MB_OKCANCEL | MB_ICONQUESTION));
-    EXPECT_EQ(boxes_.asked[0].text, L"T13\r\n\r\nT14T15\r\n\r\n\r\n\r\nT16");
+    EXPECT_EQ(boxes_.asked[0].text, L"T13\r\n\r\nT16");
     EXPECT_FALSE(FileThere(ReformatTempFile()));
 
     ASSERT_EQ(popupEvents.size(), 2u);
