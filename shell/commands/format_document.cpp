@@ -122,8 +122,10 @@ int FormatSourceFile(const std::wstring& path) {
         return -1;
     std::optional<std::string> source = ReadWholeFile(backup);
     DeleteFileW(backup.c_str());
+    if (!source)
+        return -1;
     const std::wstring output = TempOutputFile();
-    if (!source || output.empty())
+    if (output.empty())
         return -1;
     FormatterResult result = RunWithProgress(*source, options);
     bool written = false;
