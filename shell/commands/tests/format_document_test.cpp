@@ -184,6 +184,7 @@ TEST_F(FormatDocumentTest, FormatSourceFileOnFiles) {
     // A run that stops on an error leaves the file as it was.
     WriteBytes(Path(L"bad.bas"), "x=1\r\nDim y\r\n");
     EXPECT_EQ(FormatSourceFile(Path(L"bad.bas")), 2);
+    EXPECT_EQ(boxes_.asked.back().caption, L"T286");
     EXPECT_EQ(ReadBytes(Path(L"bad.bas")), "x=1\r\nDim y\r\n");
     EXPECT_FALSE(FileThere(Path(L"bad.bas.bak")));
 }
