@@ -42,7 +42,11 @@ struct LineState {
     const std::string& Upper(int j) const {
         return upper[std::size_t(j >= 1 && j <= line.count ? j : 0)];
     }
-    void Trim() { TrimRightBlanks(out); }
+    std::size_t kept = 0;  // the end of the last string literal: its own blanks stay
+    void Trim() {
+        while (out.size() > kept && IsBlank(out.back()))
+            out.pop_back();
+    }
     bool InAsm() const { return asmLine || o.InAsmBlock; }
 };
 
@@ -186,7 +190,9 @@ std::string FormatEquate(TokenizedLine& line, FormatterOptions& o, const std::st
     out += " = ";
     std::size_t valueStart = out.size();
     for (int j = 3; j <= line.count; ++j) {
-        std::string_view t = TrimBlanks(line.slots[j].text);
+        std::string_view t = line.slots[j].text;
+        if (line.slots[j].kind != TokenKind::String)
+            t = TrimBlanks(t);
         // Two words side by side would become one.
         if (out.size() > valueStart && !t.empty() && IsWordCharacter(out.back()) &&
             (IsWordCharacter(t.front()) || t.front() == '"'))
@@ -207,6 +213,9 @@ std::string FormatEquate(TokenizedLine& line, FormatterOptions& o, const std::st
 std::string FormatCodeLine(TokenizedLine& line, FormatterOptions& o, const std::string& comment,
                            bool preLineAllowed) {
     LineState s{line, o};
+    // A comment moved above the line stands where a comment line there would: formatting the
+    // result again leaves it in place.
+    const int indentBefore = o.Indent;
     s.upper.resize(std::size_t(line.count) + 1);
     for (int j = 1; j <= line.count; ++j)
         s.upper[std::size_t(j)] = AsciiUpper(line.slots[j].text);
@@ -218,6 +227,7 @@ std::string FormatCodeLine(TokenizedLine& line, FormatterOptions& o, const std::
             if (p == "(" || p == "[")
                 s.Trim();
             s.out += token.text;
+            s.kept = s.out.size();
             s.out += ' ';
             continue;
         }
@@ -237,7 +247,7 @@ std::string FormatCodeLine(TokenizedLine& line, FormatterOptions& o, const std::
         out[out.size() - 2] != ' ' && out[out.size() - 2] != '_' &&
         TrimBlanks(out).front() != '#')
         out.insert(out.size() - 1, 1, ' ');
-    PlaceComment(out, comment, std::size_t(std::max(o.CommentColumn, 0)), line, o.Indent,
+    PlaceComment(out, comment, std::size_t(std::max(o.CommentColumn, 0)), line, indentBefore,
                  preLineAllowed);
     std::string_view code = TrimBlanks(out);
     if (!code.empty() && code.front() == '#')

@@ -187,8 +187,12 @@ TokenizedLine TokenizeSourceLine(std::string_view line, FormatterOptions& option
         return whole(RemarkLine(trimmed), LineKind::Comment);
 
     options.HasEquals = trimmed.find('=') != std::string_view::npos;
-    Scan scan{trimmed, result};
+    // Scanned with its trailing blanks: they belong to a string literal left open at the end.
+    Scan scan{line.substr(line.find_first_not_of(" \t")), result};
     ScanCode(scan);
+    LineToken& lastToken = result.slots.back();
+    if (lastToken.kind == TokenKind::Comment || lastToken.kind == TokenKind::Remark)
+        TrimRightBlanks(lastToken.text);
     result.count = int(result.slots.size()) - 1;
     // A lone "_" as the last code token continues the statement, a comment after it or not.
     int last = result.count;

@@ -125,6 +125,16 @@ TEST(FormatterLayout, CommentColumnAndPreLine) {
     EXPECT_EQ(Formatted({"x = 1 + _", longCall + " ' note"}),
               "x = 1 + _\n      " + longCall + " ' note\n");
     EXPECT_EQ(Formatted({"' whole line", "   '  indented"}), "' whole line\n'  indented\n");
+    // Above a line that closes a block, the comment keeps the body's indentation, where it
+    // stays when the result is formatted again.
+    EXPECT_EQ(Formatted({"If a Then", "x", "End If: " + longCall + " ' note"}),
+              "If a Then\n   x\n   ' note\nEnd If: " + longCall + "\n");
+}
+
+TEST(FormatterLayout, AnOpenStringKeepsItsTrailingBlanks) {
+    EXPECT_EQ(Formatted({"x = \"open  "}), "x = \"open  \n");
+    EXPECT_EQ(Formatted({"Print \"a\"   ' c  "}), "Print \"a\"" + std::string(40, ' ') + "' c\n");
+    EXPECT_EQ(Formatted({"%A = \"v  "}), "%A" + std::string(31, ' ') + " = \"v  \n");
 }
 
 }  // namespace

@@ -118,15 +118,16 @@ std::string AbsoluteIfBare(std::string_view path, std::string_view currentFolder
     return absolute;
 }
 
-// Lines end at CR or CR LF (a lone LF stays in the line) and 0x1A ends the data. Lines past the
-// end come back empty, so a short list reaches an empty path.
+// Lines end at CR or CR LF (a lone LF stays in the line) and 0x1A ends the data. A line past the
+// end comes back empty, so a short list reaches an empty path; the hand-over stops at that path,
+// so one is enough whatever the count says.
 std::vector<std::string> ListFilePaths(std::string_view data, int count) {
     size_t end = data.find('\x1A');
     if (end != std::string_view::npos)
         data = data.substr(0, end);
     std::vector<std::string> paths;
     size_t pos = 0;
-    for (int i = 0; i < count; ++i) {
+    for (int i = 0; i < count && pos <= data.size(); ++i) {
         std::string_view line;
         if (pos < data.size()) {
             size_t cr = data.find('\r', pos);
@@ -137,6 +138,8 @@ std::vector<std::string> ListFilePaths(std::string_view data, int count) {
                 ++pos;
             if (cr == std::string_view::npos)
                 pos = data.size() + 1;  // the last line had no end
+        } else {
+            pos = data.size() + 1;
         }
         paths.emplace_back(TrimAny(line, "\""));
     }

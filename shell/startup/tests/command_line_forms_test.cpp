@@ -61,12 +61,12 @@ TEST(AbsoluteIfBare, PrefixesOnlyBareNames) {
 TEST(ListFile, ReadsTheFirstCountLinesByTheLineRules) {
     std::string data = "\"C:\\a.bas\"\r\nC:\\b\nc.bas\rC:\\c.bas\r\n\x1A" "C:\\after.bas\r\n";
     std::vector<std::string> paths = ListFilePaths(data, 5);
-    ASSERT_EQ(paths.size(), 5u);
+    ASSERT_EQ(paths.size(), 4u);  // one empty path past the end: the hand-over stops there
     EXPECT_EQ(paths[0], "C:\\a.bas");
     EXPECT_EQ(paths[1], "C:\\b\nc.bas");  // a lone LF stays in the line
     EXPECT_EQ(paths[2], "C:\\c.bas");
     EXPECT_EQ(paths[3], "");              // 0x1A ended the data
-    EXPECT_EQ(paths[4], "");
+    EXPECT_EQ(ListFilePaths("x\r\n", 2000000000), (std::vector<std::string>{"x", ""}));
     EXPECT_EQ(ListFilePaths("x\r\ny", 2), (std::vector<std::string>{"x", "y"}));
     EXPECT_TRUE(ListFilePaths(data, 0).empty());
     EXPECT_TRUE(ListFilePaths(data, -3).empty());
