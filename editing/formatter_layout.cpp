@@ -73,7 +73,9 @@ void ApplySpacing(LineState& s, int j, std::string_view T, std::string_view p) {
     } else if (IsOneOf(T, {")", ",", "]", ";"})) {
         s.Trim();
     } else if (T == "<" || T == ">" || T == "=") {
-        if (p.empty() || IsOneOf(p, {"<", ">", "=", "+", "-", "*", "OR", "AND"}))
+        // Joined only as written: "= >" is not "=>", nor "< >" "<>".
+        if (!token.blankBefore &&
+            (p.empty() || IsOneOf(p, {"<", ">", "=", "+", "-", "*", "OR", "AND"})))
             s.Trim();
     }
 }
@@ -162,6 +164,9 @@ void AppendToken(LineState& s, const LineToken& token, std::string_view t, std::
     }
     if (p.empty() || p == "(" || p == "[")
         s.Trim();
+    // A digit joined to a lone "." would make a number of it.
+    if (p == "." && token.blankBefore && !t.empty() && IsDigit(t.front()))
+        s.out += ' ';
     s.out += t;
     s.out += ' ';
 }
@@ -224,7 +229,10 @@ std::string FormatCodeLine(TokenizedLine& line, FormatterOptions& o, const std::
         const LineToken& token = line.slots[j];
         const std::string_view p = j > 1 ? std::string_view(line.slots[j - 1].text) : kNone;
         if (token.kind == TokenKind::String || token.kind == TokenKind::Remark) {
-            if (p == "(" || p == "[")
+            // A type-suffix character right before a quote could also open the literal
+            // ("!", "$"): the two stay joined as written.
+            bool joined = !token.blankBefore && !p.empty() && std::strchr("%&!#$", p.back());
+            if (p == "(" || p == "[" || joined)
                 s.Trim();
             s.out += token.text;
             s.kept = s.out.size();
@@ -235,6 +243,10 @@ std::string FormatCodeLine(TokenizedLine& line, FormatterOptions& o, const std::
         bool equate = !T.empty() && (T[0] == '%' || T[0] == '$') && o.UpperCaseEquates;
         ApplySpacing(s, j, T, p);
         ApplyIndentation(s, j, T);
+        // "DIM" and a separator written against it: a blank between would make a DIM line of
+        // it, which the next run would refuse.
+        if (j == 2 && s.Upper(1) == "DIM" && !token.blankBefore)
+            s.Trim();
         AppendToken(s, token, equate ? T : std::string_view(token.text), p);
     }
     o.Indent = std::max(o.Indent, 0);

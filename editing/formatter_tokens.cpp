@@ -107,6 +107,17 @@ bool JoinSeparator(Scan& scan, std::size_t i) {
     return false;
 }
 
+// A REM statement is a comment: its text, from the REM at `i` back, stays as written.
+bool TakesRemark(Scan& scan, std::size_t i) {
+    if (!EqualsNoCase(scan.pending, "REM") || !StartsStatement(scan))
+        return false;
+    std::size_t start = i - scan.pending.size();
+    scan.pending.clear();
+    scan.blank = scan.pendingBlank;
+    scan.Push(std::string(scan.line.substr(start)), TokenKind::Remark);
+    return true;
+}
+
 void ScanCode(Scan& scan) {
     std::string_view line = scan.line;
     for (std::size_t i = 0; i < line.size(); ++i) {
@@ -123,6 +134,8 @@ void ScanCode(Scan& scan) {
                                       TokenKind::String, blank});
             scan.blank = false;
             i = end - 1;
+        } else if (c == '\'' && TakesRemark(scan, i)) {
+            return;  // "REM'" stays as written, whichever comment it is read as
         } else if (c == '\'') {
             FlushLineToken(scan);
             scan.Push(std::string(line.substr(i)), TokenKind::Comment);
@@ -130,14 +143,8 @@ void ScanCode(Scan& scan) {
         } else if (IsBlank(c) || IsSeparator(c)) {
             if (IsSeparator(c) && JoinSeparator(scan, i))
                 continue;
-            // A REM statement is a comment: its text stays as written.
-            if (IsBlank(c) && EqualsNoCase(scan.pending, "REM") && StartsStatement(scan)) {
-                std::size_t start = i - scan.pending.size();
-                scan.pending.clear();
-                scan.blank = scan.pendingBlank;
-                scan.Push(std::string(line.substr(start)), TokenKind::Remark);
+            if (IsBlank(c) && TakesRemark(scan, i))
                 return;
-            }
             FlushLineToken(scan);
             if (IsBlank(c))
                 scan.blank = true;
