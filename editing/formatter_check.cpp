@@ -79,7 +79,7 @@ std::string CanonicalComment(std::string_view comment) {
     if (!rest.empty() && std::strchr("\xA7@~#=-.", rest[0]) &&
         rest.find_first_not_of(rest[0]) == std::string_view::npos)
         return "'" + std::string(79, rest[0]);
-    return "'" + std::string(rest);
+    return (!rest.empty() && rest[0] == '/' ? "' " : "'") + std::string(rest);  // not "'/"
 }
 
 std::string Joined(const Tokens& tokens) {

@@ -161,7 +161,8 @@ DimOutcome FormatDimLine(std::string_view trimmedLine, const FormatterOptions& o
                                    : TrimRightBlanks(trimmedLine.substr(cut));
     std::string code = NormaliseBlanks(TrimRightBlanks(trimmedLine.substr(0, cut)));
     TrimRightBlanks(code);
-    if (!IsWholeStatement(code))
+    // "DIM 'note" holds no statement past its DIM: it is formatted as code.
+    if (!StartsWithNoCase(code, "DIM ") || !IsWholeStatement(code))
         return DimOutcome::NotDim;
     DimPrefix prefix = FindPrefix(code);
     if (prefix.kind == PrefixKind::Skip)

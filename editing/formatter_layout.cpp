@@ -159,6 +159,8 @@ void AppendToken(LineState& s, const LineToken& token, std::string_view t, std::
         // "Print .x" inside WITH: joined, the member would become part of the word before.
         if (!(token.blankBefore && !s.out.empty() && p != "(" && p != "["))
             s.Trim();
+        else if (s.out.back() == '.')
+            s.out += ' ';  // ". ." is not ".."
         s.out += '.';
         return;
     }

@@ -164,7 +164,8 @@ std::string RemarkLine(std::string_view trimmed) {
     if (!rest.empty() && std::strchr(kRuleCharacters, rest[0]) != nullptr &&
         rest.find_first_not_of(rest[0]) == std::string_view::npos)
         return "'" + std::string(79, rest[0]);
-    return "'" + std::string(rest);
+    // "'" right before a "/" would read as the end of a block comment.
+    return (!rest.empty() && rest[0] == '/' ? "' " : "'") + std::string(rest);
 }
 
 bool BeginsWithWord(std::string_view text, std::string_view upperWord) {
