@@ -150,7 +150,9 @@ std::size_t AsPadding(std::size_t used, int dimColumn, std::size_t whenTight) {
 }  // namespace
 
 bool IsDimLine(std::string_view trimmedLine, const FormatterOptions& options) {
-    return options.FormatDims && StartsWithNoCase(trimmedLine, "DIM ");
+    // A tab after DIM too: the code rules would write it as a blank, and a DIM line then.
+    return options.FormatDims && StartsWithNoCase(trimmedLine, "DIM") && trimmedLine.size() > 3 &&
+           IsBlank(trimmedLine[3]);
 }
 
 DimOutcome FormatDimLine(std::string_view trimmedLine, const FormatterOptions& o,

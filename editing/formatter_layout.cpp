@@ -73,9 +73,9 @@ void ApplySpacing(LineState& s, int j, std::string_view T, std::string_view p) {
     } else if (IsOneOf(T, {")", ",", "]", ";"})) {
         s.Trim();
     } else if (T == "<" || T == ">" || T == "=") {
-        // Joined only as written: "= >" is not "=>", nor "< >" "<>".
+        // Joined only as written: "= >" is not "=>", nor "< >" "<>"; "A&=>" keeps its "=>".
         if (!token.blankBefore &&
-            (p.empty() || IsOneOf(p, {"<", ">", "=", "+", "-", "*", "OR", "AND"})))
+            (p.empty() || std::string_view("<>=+-*").find(p.back()) != std::string_view::npos || IsOneOf(p, {"OR", "AND"})))
             s.Trim();
     }
 }
@@ -166,8 +166,9 @@ void AppendToken(LineState& s, const LineToken& token, std::string_view t, std::
     }
     if (p.empty() || p == "(" || p == "[")
         s.Trim();
-    // A digit joined to a lone "." would make a number of it.
-    if (p == "." && token.blankBefore && !t.empty() && IsDigit(t.front()))
+    // What stood apart from a lone "." stays apart: joined, "8. .A" or ". 5" would read as
+    // other numbers or members.
+    if (p == "." && token.blankBefore && !s.out.empty() && s.out.back() != ' ')
         s.out += ' ';
     s.out += t;
     s.out += ' ';
@@ -233,7 +234,8 @@ std::string FormatCodeLine(TokenizedLine& line, FormatterOptions& o, const std::
         if (token.kind == TokenKind::String || token.kind == TokenKind::Remark) {
             // A type-suffix character right before a quote could also open the literal
             // ("!", "$"): the two stay joined as written.
-            bool joined = !token.blankBefore && !p.empty() && std::strchr("%&!#$", p.back());
+            bool joined = !token.blankBefore && !p.empty() &&
+                          std::string_view("%&!#$").find(p.back()) != std::string_view::npos;
             if (p == "(" || p == "[" || joined)
                 s.Trim();
             s.out += token.text;

@@ -4,12 +4,22 @@
 #include "editing/formatter.h"
 #include "editing/formatter_text.h"
 
+#include <cctype>
 #include <cstring>
 
 namespace {
 
 constexpr char kSeparators[] = ",\\=+-/^)(:[];><.";
 bool IsSeparator(char c) { return c != '\0' && std::strchr(kSeparators, c) != nullptr; }
+
+// The letters, digits and "_" at the end of a pending word: "x@OR" ends in the operator OR.
+std::string_view TrailingName(std::string_view word) {
+    std::size_t start = word.size();
+    while (start > 0 && (std::isalnum(static_cast<unsigned char>(word[start - 1])) ||
+                         word[start - 1] == '_'))
+        --start;
+    return word.substr(start);
+}
 
 // The operators that take "=" to make a compound assignment when written right before it.
 bool IsOperatorWord(std::string_view word) {
@@ -90,7 +100,7 @@ bool JoinSeparator(Scan& scan, std::size_t i) {
         return false;
     if (!pending.empty()) {
         char last = pending.back();
-        if (last == '*' || last == '&' || IsOperatorWord(pending)) {
+        if (last == '*' || last == '&' || IsOperatorWord(TrailingName(pending))) {
             pending += c;
             FlushLineToken(scan);
             return true;
@@ -122,6 +132,9 @@ void ScanCode(Scan& scan) {
     std::string_view line = scan.line;
     for (std::size_t i = 0; i < line.size(); ++i) {
         char c = line[i];
+        // REM against any separator, "REM'" or "REM/" too, stays as written.
+        if ((c == '"' || c == '\'' || IsBlank(c) || IsSeparator(c)) && TakesRemark(scan, i))
+            return;
         if (c == '"') {
             std::string prefix;
             if (scan.pending == "!" || scan.pending == "$")
@@ -134,8 +147,6 @@ void ScanCode(Scan& scan) {
                                       TokenKind::String, blank});
             scan.blank = false;
             i = end - 1;
-        } else if (c == '\'' && TakesRemark(scan, i)) {
-            return;  // "REM'" stays as written, whichever comment it is read as
         } else if (c == '\'') {
             FlushLineToken(scan);
             scan.Push(std::string(line.substr(i)), TokenKind::Comment);
@@ -143,8 +154,6 @@ void ScanCode(Scan& scan) {
         } else if (IsBlank(c) || IsSeparator(c)) {
             if (IsSeparator(c) && JoinSeparator(scan, i))
                 continue;
-            if (IsBlank(c) && TakesRemark(scan, i))
-                return;
             FlushLineToken(scan);
             if (IsBlank(c))
                 scan.blank = true;

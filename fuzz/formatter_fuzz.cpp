@@ -41,6 +41,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FormatterOptions second = chosen;
     FormatterResult twice = FormatSourceLines(once.text, second);
     FUZZ_CHECK(twice.error == FormatterError::None);
+    if (twice.text != once.text)
+        std::fprintf(stderr, "formatting again changed it:\n%s\n----\n%s\n", once.text.c_str(),
+                     twice.text.c_str());
     FUZZ_CHECK(twice.text == once.text);
     return 0;
 }
