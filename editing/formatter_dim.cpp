@@ -184,6 +184,9 @@ DimOutcome FormatDimLine(std::string_view trimmedLine, const FormatterOptions& o
             if (at == std::string::npos)
                 return DimOutcome::ItemWithoutAs;
             std::string_view name = TrimBlanks(std::string_view(item).substr(0, at));
+            // "a AS" or "AS t" alone would come out as a DIM line of its own without AS.
+            if (name.empty() || TrimBlanks(std::string_view(item).substr(at + 4)).empty())
+                return DimOutcome::ItemWithoutAs;
             std::size_t used = prefix.text.size() + name.size();
             std::size_t pad = used + 3 > std::size_t(std::max(o.DimColumn - 2, 0))
                                   ? 0 : AsPadding(used, o.DimColumn, 0);

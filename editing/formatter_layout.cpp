@@ -231,12 +231,15 @@ std::string FormatCodeLine(TokenizedLine& line, FormatterOptions& o, const std::
     for (int j = 1; j <= line.count; ++j) {
         const LineToken& token = line.slots[j];
         const std::string_view p = j > 1 ? std::string_view(line.slots[j - 1].text) : kNone;
+        // "DIM" and what is written against it: a blank between would make a DIM line of it,
+        // which the next run would refuse.
+        const bool againstDim = j == 2 && !token.blankBefore && s.Upper(1) == "DIM";
         if (token.kind == TokenKind::String || token.kind == TokenKind::Remark) {
             // A type-suffix character right before a quote could also open the literal
             // ("!", "$"): the two stay joined as written.
             bool joined = !token.blankBefore && !p.empty() &&
                           std::string_view("%&!#$").find(p.back()) != std::string_view::npos;
-            if (p == "(" || p == "[" || joined)
+            if (p == "(" || p == "[" || joined || againstDim)
                 s.Trim();
             s.out += token.text;
             s.kept = s.out.size();
@@ -247,9 +250,7 @@ std::string FormatCodeLine(TokenizedLine& line, FormatterOptions& o, const std::
         bool equate = !T.empty() && (T[0] == '%' || T[0] == '$') && o.UpperCaseEquates;
         ApplySpacing(s, j, T, p);
         ApplyIndentation(s, j, T);
-        // "DIM" and a separator written against it: a blank between would make a DIM line of
-        // it, which the next run would refuse.
-        if (j == 2 && s.Upper(1) == "DIM" && !token.blankBefore)
+        if (againstDim)
             s.Trim();
         AppendToken(s, token, equate ? T : std::string_view(token.text), p);
     }

@@ -9,6 +9,14 @@ namespace {
 
 constexpr std::string_view kLineEnd = "\r\n";
 
+// A "'/" that does not lend its "'" to the "/'" before it: "/'/" opens a comment, no more.
+bool HoldsCommentEnd(std::string_view line) {
+    for (std::size_t at = line.find("'/"); at != std::string_view::npos; at = line.find("'/", at + 1))
+        if (at == 0 || line[at - 1] != '/')
+            return true;
+    return false;
+}
+
 // Lines inside a block comment, and the lines that close one, are copied as they are. The
 // counts of opened and closed comments must match at the end.
 bool MarkBlockCommentLines(const std::vector<std::string_view>& lines,
@@ -20,7 +28,7 @@ bool MarkBlockCommentLines(const std::vector<std::string_view>& lines,
         bool closing = false;
         if (lines[i].find("/'") != std::string_view::npos)
             ++opened;
-        if (lines[i].find("'/") != std::string_view::npos) {
+        if (HoldsCommentEnd(lines[i])) {
             ++closed;
             closing = true;
         }

@@ -92,7 +92,7 @@ bool JoinSeparator(Scan& scan, std::size_t i) {
         scan.Append(c);
         return true;
     }
-    if ((c == '-' || c == '+') && IsDigit(next) && AwaitsExponentSign(pending)) {
+    if ((c == '-' || c == '+') && IsDigit(next) && AwaitsExponentSign(TrailingName(pending))) {
         scan.Append(c);
         return true;
     }
