@@ -6,7 +6,7 @@
 #include "editing/auto_indent.h"
 #include "editing/construct_completion.h"
 #include "editing/line_commands.h"
-#include "editing/pending_code_tips.h"
+#include "editing/code_tips.h"
 #include "editing/procedure_navigation.h"
 #include "editing/sci_line_source.h"
 #include "framework/control_wrappers.h"

@@ -53,7 +53,10 @@
     X(N1, SetZoom,              2373, zoom)                 \
     X(N1, SetEdgeMode,          2363, edgeMode)             \
     X(N1, SetEdgeColumn,        2361, column)               \
-    X(N2, Colourise,            4003, start, end)
+    X(N2, Colourise,            4003, start, end)          \
+    X(N0, BeginUndoAction,      2078)                       \
+    X(N0, EndUndoAction,        2079)                       \
+    X(N0, GetCodePage,          2137)
 
 #define VIRN_SCI_WINDOW_ONLY(X)                             \
     X(N1, SetReadOnly,          2171, readOnly)             \

@@ -9,10 +9,13 @@
 #include "framework/win32_helpers.h"
 #include "shell/commands/command_dispatch_handlers.h"
 #include "app/command_ids.h"
+#include "shell/frame/ids.h"
 #include "shell/commands/command_states.h"
 #include "shell/documents/open_document.h"
 #include "shell/commands/pending_find_replace.h"
-#include "shell/commands/pending_editing_commands.h"
+#include "editing/code_tips.h"
+#include "editing/editing_commands.h"
+#include "editing/keyboard_macros.h"
 #include "shell/commands/pending_formatter.h"
 #include "shell/commands/pending_option_dialogs.h"
 
@@ -93,6 +96,7 @@ std::vector<FrameCommandRow> BuildRows() {
         Row(IDM_SEARCH_PREVIOUS_BOOKMARK, OnEditor<GotoPreviousBookmark>, kEdit),
         Row(IDM_SEARCH_CLEAR_BOOKMARKS, OnEditor<ClearBookmarks>, kEdit),
         Row(IDM_SEARCH_PROCEDURE_LIST, ShowProcedureList),
+        Row(IDC_PROCEDURE_COMBO, OnProcedureComboNotice),
 
         // View
         Row(IDM_VIEW_TOGGLE_FOLD, ToggleFoldHere, kEdit),

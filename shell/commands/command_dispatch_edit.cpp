@@ -1,14 +1,16 @@
 // Handlers of the Edit and Search commands that are more than one editor operation: the block
 // indent and outdent through the clipboard, line ends, the XHTML export, the GUID, find and
-// replace, bookmarks and the procedure list.
+// replace, bookmarks, the procedure list and its combo.
 #include "app/virn.h"
 #include "editing/line_commands.h"
 #include "framework/sci_interface.h"
 #include "shell/commands/command_dispatch_handlers.h"
 #include "shell/commands/command_dispatch_text.h"
 #include "app/command_ids.h"
+#include "shell/frame/ids.h"
 #include "shell/commands/pending_find_replace.h"
-#include "shell/commands/pending_editing_commands.h"
+#include "editing/editing_commands.h"
+#include "editing/procedure_combo.h"
 #include "shell/commands/pending_export_print.h"
 #include "shell/frame/frame_window.h"
 
@@ -108,4 +110,20 @@ void ShowProcedureList(const CommandCall&) {
         return;
     SendMessageW(combo, CB_SHOWDROPDOWN, TRUE, 0);
     SetFocus(combo);
+}
+
+// The combo is filled only while its list is down; closing it resets it through a posted message.
+void OnProcedureComboNotice(const CommandCall& call) {
+    HWND combo = Application->GetProcedureCombo();
+    switch (HIWORD(call.wParam)) {
+    case CBN_DROPDOWN:
+        FillProcedureCombo(combo, call.editor);
+        break;
+    case CBN_SELCHANGE:
+        GotoChosenProcedure(combo, call.editor);
+        break;
+    case CBN_CLOSEUP:
+        PostMessageW(call.frame, UM_PROCEDURE_LIST_CLOSED, 0, 0);
+        break;
+    }
 }

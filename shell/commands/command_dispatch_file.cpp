@@ -14,7 +14,7 @@
 #include "shell/bars/status_bar.h"
 #include "shell/documents/open_document.h"
 #include "shell/documents/save_document.h"
-#include "shell/commands/pending_editing_commands.h"
+#include "editing/procedure_combo.h"
 #include "shell/commands/pending_export_print.h"
 #include "shell/documents/pending_saved_state.h"
 #include "shell/documents/document_window.h"

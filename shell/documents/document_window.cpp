@@ -21,7 +21,8 @@
 #include "shell/documents/save_document.h"
 #include "editing/editor_setup.h"
 #include "editing/editor_notify.h"
-#include "shell/commands/pending_editing_commands.h"
+#include "editing/editing_commands.h"
+#include "editing/procedure_combo.h"
 #include "shell/frame/ids.h"
 #include "app/message_box.h"
 

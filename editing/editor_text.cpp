@@ -1,0 +1,68 @@
+// The framework's readers stop at or drop NUL bytes; these keep them, so a rewrite gives back
+// every byte it did not mean to change.
+#include "editing/editor_text.h"
+
+#include "editing/text_rewrite_rules.h"
+#include "framework/sci_interface.h"
+#include "framework/sci_library.h"
+
+namespace {
+constexpr unsigned int kGetTextRange = 2162;
+constexpr int kUtf8CodePage = 65001;
+}  // namespace
+
+// Scintilla writes end - start bytes and a NUL; the range is clamped to the text first.
+std::string ExactRange(intptr_t direct, int start, int end) {
+    start = start < 0 ? 0 : start;
+    int length = SciGetTextLengthDirect(direct);
+    end = end > length ? length : end;
+    if (end <= start)
+        return {};
+    std::string buffer(static_cast<size_t>(end - start) + 1, '\0');
+    struct TextRange {
+        int32_t start;
+        int32_t end;
+        char* text;
+    } range{start, end, buffer.data()};
+    SciCallDirect(direct, kGetTextRange, 0, reinterpret_cast<intptr_t>(&range));
+    buffer.resize(static_cast<size_t>(end - start));
+    return buffer;
+}
+
+std::string LineWithoutEnd(intptr_t direct, int line) {
+    return ExactRange(direct, SciPositionFromLineDirect(direct, line),
+                      SciGetLineEndPositionDirect(direct, line));
+}
+
+void ReplaceRange(intptr_t direct, int start, int end, const std::string& text) {
+    SciSetTargetStartDirect(direct, start);
+    SciSetTargetEndDirect(direct, end);
+    SciReplaceTargetDirect(direct, text);
+}
+
+// Lines already as wanted are not touched, so they add nothing to the undo step.
+void ReplaceLineText(intptr_t direct, int line, const std::string& text) {
+    int start = SciPositionFromLineDirect(direct, line);
+    int end = SciGetLineEndPositionDirect(direct, line);
+    if (ExactRange(direct, start, end) != text)
+        ReplaceRange(direct, start, end, text);
+}
+
+// From the selection start's line to the selection end's; with leaveOutLineAtEnd a selection
+// ending at the start of a later line leaves that line out.
+LineRange SelectedLines(intptr_t direct, bool leaveOutLineAtEnd) {
+    int start = SciGetSelectionStartDirect(direct);
+    int end = SciGetSelectionEndDirect(direct);
+    LineRange lines{SciLineFromPositionDirect(direct, start), SciLineFromPositionDirect(direct, end)};
+    bool atLineStart = end == SciPositionFromLineDirect(direct, lines.last);
+    if (leaveOutLineAtEnd)
+        lines.last = LastSelectedLine(lines.first, lines.last, atLineStart);
+    return lines;
+}
+
+UINT DocumentCodePage(intptr_t direct) {
+    return SciGetCodePageDirect(direct) == kUtf8CodePage ? CP_UTF8 : CP_ACP;
+}
+
+UndoStep::UndoStep(intptr_t direct) : direct_(direct) { SciBeginUndoActionDirect(direct_); }
+UndoStep::~UndoStep() { SciEndUndoActionDirect(direct_); }
