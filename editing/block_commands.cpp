@@ -27,7 +27,7 @@ void NormalizeOperatorSpacingDirect(intptr_t direct) {
     LineRange lines = SelectedLines(direct, false);
     bool inString = false;
     {
-        UndoStep step(direct);
+        BatchEdit batch(direct);
         for (int line = lines.first; line <= lines.last; ++line)
             if (auto spaced = SpaceOperatorsInLine(LineWithoutEnd(direct, line), inString))
                 ReplaceLineText(direct, line, WithTabsWhenUsed(direct, *spaced));
@@ -46,7 +46,7 @@ void AlignColumnsDirect(intptr_t direct) {
         texts.push_back(LineWithoutEnd(direct, line));
     std::vector<std::optional<std::string>> aligned = AlignColumnLines(texts, SciGetTabWidthDirect(direct));
     {
-        UndoStep step(direct);
+        BatchEdit batch(direct);
         for (size_t i = 0; i < aligned.size(); ++i)
             if (aligned[i])
                 ReplaceLineText(direct, lines.first + static_cast<int>(i), WithTabsWhenUsed(direct, *aligned[i]));

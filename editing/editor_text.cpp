@@ -8,6 +8,8 @@
 
 namespace {
 constexpr unsigned int kGetTextRange = 2162;
+constexpr unsigned int kSetModEventMask = 2359;
+constexpr unsigned int kGetModEventMask = 2378;
 constexpr int kUtf8CodePage = 65001;
 }  // namespace
 
@@ -64,5 +66,13 @@ UINT DocumentCodePage(intptr_t direct) {
     return SciGetCodePageDirect(direct) == kUtf8CodePage ? CP_UTF8 : CP_ACP;
 }
 
-UndoStep::UndoStep(intptr_t direct) : direct_(direct) { SciBeginUndoActionDirect(direct_); }
-UndoStep::~UndoStep() { SciEndUndoActionDirect(direct_); }
+BatchEdit::BatchEdit(intptr_t direct)
+    : direct_(direct), eventMask_(SciCallDirect(direct, kGetModEventMask, 0, 0)) {
+    SciCallDirect(direct_, kSetModEventMask, 0, 0);
+    SciBeginUndoActionDirect(direct_);
+}
+
+BatchEdit::~BatchEdit() {
+    SciEndUndoActionDirect(direct_);
+    SciCallDirect(direct_, kSetModEventMask, 0, eventMask_);
+}

@@ -19,14 +19,16 @@ void ReplaceLineText(intptr_t direct, int line, const std::string& text);
 LineRange SelectedLines(intptr_t direct, bool leaveOutLineAtEnd);
 UINT DocumentCodePage(intptr_t direct);
 
-// One undo step for everything done while it lives.
-class UndoStep {
+// A rewrite of many lines: one undo step, and no modification notice per line (each would
+// refresh the status bar); the caret's move afterwards refreshes it once.
+class BatchEdit {
 public:
-    explicit UndoStep(intptr_t direct);
-    ~UndoStep();
-    UndoStep(const UndoStep&) = delete;
-    UndoStep& operator=(const UndoStep&) = delete;
+    explicit BatchEdit(intptr_t direct);
+    ~BatchEdit();
+    BatchEdit(const BatchEdit&) = delete;
+    BatchEdit& operator=(const BatchEdit&) = delete;
 
 private:
     intptr_t direct_;
+    intptr_t eventMask_;
 };

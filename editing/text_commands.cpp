@@ -103,7 +103,7 @@ void ChangeSelectedLines(intptr_t direct, int sign, Change change) {
     OpenFirstLine(direct, lines.first);
     int count = 0;
     {
-        UndoStep step(direct);
+        BatchEdit batch(direct);
         for (int line = lines.first; line <= lines.last; ++line)
             if (change(line))
                 ++count;
