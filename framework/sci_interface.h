@@ -44,6 +44,7 @@
     X(N1, SetViewEOL,           2356, visible)              \
     X(N2, SetMarginWidthN,      2242, margin, pixelWidth)   \
     X(N0, GetTabWidth,          2121)                       \
+    X(N0, GetCodePage,          2137)                       \
     X(N1, SetUseTabs,           2124, useTabs)              \
     X(N0, GetIndent,            2123)                       \
     X(N1, SetIndentationGuides, 2132, indentView)           \
@@ -55,8 +56,7 @@
     X(N1, SetEdgeColumn,        2361, column)               \
     X(N2, Colourise,            4003, start, end)          \
     X(N0, BeginUndoAction,      2078)                       \
-    X(N0, EndUndoAction,        2079)                       \
-    X(N0, GetCodePage,          2137)
+    X(N0, EndUndoAction,        2079)
 
 #define VIRN_SCI_WINDOW_ONLY(X)                             \
     X(N1, SetReadOnly,          2171, readOnly)             \

@@ -11,7 +11,7 @@
 #include "shell/commands/pending_find_replace.h"
 #include "editing/editing_commands.h"
 #include "editing/procedure_combo.h"
-#include "shell/commands/pending_export_print.h"
+#include "shell/export/xhtml_export.h"
 #include "shell/frame/frame_window.h"
 
 #include <objbase.h>
