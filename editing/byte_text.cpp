@@ -1,36 +1,16 @@
 // Only ASCII letters change case here: other bytes keep their place and value in any code page.
 #include "editing/byte_text.h"
 
-namespace {
-char UpperOf(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
-char LowerOf(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
-}  // namespace
-
-std::string UpperAscii(std::string_view text) {
-    std::string out(text);
-    for (char& c : out)
-        c = UpperOf(c);
-    return out;
-}
-
 std::string LowerAscii(std::string_view text) {
     std::string out(text);
     for (char& c : out)
-        c = LowerOf(c);
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
     return out;
 }
 
 bool StartsWith(std::string_view text, std::string_view prefix) {
     return text.substr(0, prefix.size()) == prefix;
-}
-
-bool EqualsIgnoringAsciiCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size())
-        return false;
-    for (size_t i = 0; i < a.size(); ++i)
-        if (UpperOf(a[i]) != UpperOf(b[i]))
-            return false;
-    return true;
 }
 
 std::string_view TrimLeft(std::string_view text, std::string_view chars) {

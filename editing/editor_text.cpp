@@ -1,5 +1,5 @@
-// The framework's readers stop at or drop NUL bytes; these keep them, so a rewrite gives back
-// every byte it did not mean to change.
+// Lines are read and put back with their NUL bytes, so a rewrite gives back every byte it did
+// not mean to change.
 #include "editing/editor_text.h"
 
 #include "editing/text_rewrite_rules.h"
@@ -7,32 +7,13 @@
 #include "framework/sci_library.h"
 
 namespace {
-constexpr unsigned int kGetTextRange = 2162;
 constexpr unsigned int kSetModEventMask = 2359;
 constexpr unsigned int kGetModEventMask = 2378;
 constexpr int kUtf8CodePage = 65001;
 }  // namespace
 
-// Scintilla writes end - start bytes and a NUL; the range is clamped to the text first.
-std::string ExactRange(intptr_t direct, int start, int end) {
-    start = start < 0 ? 0 : start;
-    int length = SciGetTextLengthDirect(direct);
-    end = end > length ? length : end;
-    if (end <= start)
-        return {};
-    std::string buffer(static_cast<size_t>(end - start) + 1, '\0');
-    struct TextRange {
-        int32_t start;
-        int32_t end;
-        char* text;
-    } range{start, end, buffer.data()};
-    SciCallDirect(direct, kGetTextRange, 0, reinterpret_cast<intptr_t>(&range));
-    buffer.resize(static_cast<size_t>(end - start));
-    return buffer;
-}
-
 std::string LineWithoutEnd(intptr_t direct, int line) {
-    return ExactRange(direct, SciPositionFromLineDirect(direct, line),
+    return SciGetTextRangeBytesDirect(direct, SciPositionFromLineDirect(direct, line),
                       SciGetLineEndPositionDirect(direct, line));
 }
 
@@ -46,7 +27,7 @@ void ReplaceRange(intptr_t direct, int start, int end, const std::string& text) 
 void ReplaceLineText(intptr_t direct, int line, const std::string& text) {
     int start = SciPositionFromLineDirect(direct, line);
     int end = SciGetLineEndPositionDirect(direct, line);
-    if (ExactRange(direct, start, end) != text)
+    if (SciGetTextRangeBytesDirect(direct, start, end) != text)
         ReplaceRange(direct, start, end, text);
 }
 

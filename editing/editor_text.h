@@ -1,5 +1,5 @@
-// Exact byte access to a Scintilla document for the rewriting commands: ranges and lines with
-// their NUL bytes, replacements by length, the selected lines and the document's code page.
+// Exact byte access to a Scintilla document for the rewriting commands: lines with their NUL
+// bytes, replacements by length, the selected lines and the document's code page.
 #pragma once
 
 #include <windows.h>
@@ -12,7 +12,6 @@ struct LineRange {
     int last = -1;
 };
 
-std::string ExactRange(intptr_t direct, int start, int end);
 std::string LineWithoutEnd(intptr_t direct, int line);
 void ReplaceRange(intptr_t direct, int start, int end, const std::string& text);
 void ReplaceLineText(intptr_t direct, int line, const std::string& text);

@@ -32,6 +32,14 @@ void SetTopLevelFolds(intptr_t direct, int from, bool expanded) {
     SetCursor(LoadCursorW(nullptr, IDC_ARROW));
 }
 
+// Every fold level is known once the whole text is coloured.
+void SetAllTopLevelFolds(intptr_t direct, bool expanded) {
+    if (!direct)
+        return;
+    SciColouriseDirect(direct, 0, -1);
+    SetTopLevelFolds(direct, 0, expanded);
+}
+
 }  // namespace
 
 int ToggleFoldAtLine(HWND editor, int line) {
@@ -67,18 +75,8 @@ void ToggleFoldAndBelowDirect(intptr_t direct, int line) {
 
 void CollapseAllFolds(HWND editor) { CollapseAllFoldsDirect(SciGetDirectPointer(editor)); }
 
-void CollapseAllFoldsDirect(intptr_t direct) {
-    if (!direct)
-        return;
-    SciColouriseDirect(direct, 0, -1);
-    SetTopLevelFolds(direct, 0, false);
-}
+void CollapseAllFoldsDirect(intptr_t direct) { SetAllTopLevelFolds(direct, false); }
 
 void ExpandAllFolds(HWND editor) { ExpandAllFoldsDirect(SciGetDirectPointer(editor)); }
 
-void ExpandAllFoldsDirect(intptr_t direct) {
-    if (!direct)
-        return;
-    SciColouriseDirect(direct, 0, -1);
-    SetTopLevelFolds(direct, 0, true);
-}
+void ExpandAllFoldsDirect(intptr_t direct) { SetAllTopLevelFolds(direct, true); }

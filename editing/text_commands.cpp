@@ -6,6 +6,7 @@
 #include "editing/line_commands.h"
 #include "editing/text_rewrite_rules.h"
 #include "framework/sci_interface.h"
+#include "framework/text_convert.h"
 
 #include <optional>
 #include <vector>
@@ -25,21 +26,11 @@ ColumnUnits UnitsOf(UINT codePage) {
 }
 
 std::wstring Widen(const std::string& bytes, UINT codePage) {
-    int n = MultiByteToWideChar(codePage, 0, bytes.data(), static_cast<int>(bytes.size()), nullptr, 0);
-    std::wstring wide(static_cast<size_t>(n > 0 ? n : 0), L'\0');
-    if (n > 0)
-        MultiByteToWideChar(codePage, 0, bytes.data(), static_cast<int>(bytes.size()), wide.data(), n);
-    return wide;
+    return codePage == CP_UTF8 ? Utf8ToWide(bytes) : AnsiToWide(bytes);
 }
 
 std::string Narrow(const std::wstring& wide, UINT codePage) {
-    int n = WideCharToMultiByte(codePage, 0, wide.data(), static_cast<int>(wide.size()), nullptr, 0,
-                                nullptr, nullptr);
-    std::string bytes(static_cast<size_t>(n > 0 ? n : 0), '\0');
-    if (n > 0)
-        WideCharToMultiByte(codePage, 0, wide.data(), static_cast<int>(wide.size()), bytes.data(), n,
-                            nullptr, nullptr);
-    return bytes;
+    return codePage == CP_UTF8 ? WideToUtf8(wide) : WideToAnsi(wide);
 }
 
 std::wstring MapCase(const std::wstring& text, DWORD flag) {
@@ -137,7 +128,7 @@ void ConvertSelectionCase(intptr_t direct, int kind) {
     if (start == end)
         return;
     UINT codePage = DocumentCodePage(direct);
-    std::string text = Narrow(ConvertCase(Widen(ExactRange(direct, start, end), codePage), kind), codePage);
+    std::string text = Narrow(ConvertCase(Widen(SciGetTextRangeBytesDirect(direct, start, end), codePage), kind), codePage);
     ReplaceRange(direct, start, end, text);
     int after = start + static_cast<int>(text.size());
     SciSetSelectionStartDirect(direct, after);

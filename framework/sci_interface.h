@@ -180,6 +180,7 @@ std::string SciGetLine(HWND window, int line);
 std::string SciGetLineDirect(intptr_t direct, int line);
 std::string SciGetTextRange(HWND window, int start, int end);
 std::string SciGetTextRangeDirect(intptr_t direct, int start, int end);
+std::string SciGetTextRangeBytesDirect(intptr_t direct, int start, int end);
 std::string SciGetSelText(HWND window);
 std::string SciGetSelTextDirect(intptr_t direct);
 
