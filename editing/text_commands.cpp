@@ -104,7 +104,8 @@ void ChangeSelectedLines(intptr_t direct, int sign, Change change) {
 
 }  // namespace
 
-// The whole text is rewritten at once with its exact length; the caret keeps its line.
+// Only lines that hold a tab are rewritten, each within its line, so bookmarks and folds stay
+// where they are and a document without tabs is not touched. The caret keeps its line.
 void ConvertTabsToSpaces(HWND editor) {
     intptr_t direct = SciGetDirectPointer(editor);
     if (!direct)
@@ -113,9 +114,15 @@ void ConvertTabsToSpaces(HWND editor) {
     int width = SciGetTabWidthDirect(direct);
     if (width <= 0)
         return;
-    std::string text = SciGetTextBytesDirect(direct);
-    ReplaceRange(direct, 0, static_cast<int>(text.size()),
-                 ExpandTabs(text, width, UnitsOf(DocumentCodePage(direct))));
+    ColumnUnits units = UnitsOf(DocumentCodePage(direct));
+    {
+        BatchEdit batch(direct);
+        for (int line = 0, count = SciGetLineCountDirect(direct); line < count; ++line) {
+            std::string text = LineWithoutEnd(direct, line);
+            if (text.find('\t') != std::string::npos)
+                ReplaceLineText(direct, line, ExpandTabs(text, width, units));
+        }
+    }
     SciGotoLineDirect(direct, caretLine);
 }
 

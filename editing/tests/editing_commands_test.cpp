@@ -105,9 +105,11 @@ TEST_F(EditingCommands, CommentAndUncommentRestoreTheBlockExactly) {
 TEST_F(EditingCommands, TabsToSpacesKeepsTheCaretLineAndEveryByte) {
     ASSERT_NE(Open(L"tabs.bas", "one\r\na\tb\r\n\tc\r\n"), nullptr);
     OnLine(2);
+    ToggleBookmark(Editor());
     Command(IDM_EDIT_TABS_TO_SPACES);
     EXPECT_EQ(Text(), "one\r\na   b\r\n    c\r\n");
     EXPECT_EQ(CaretLine(), 2);
+    EXPECT_EQ(SciMarkerNext(Editor(), 0, 1), 2);  // the bookmark stays on its line
     SciUndo(Editor());
     EXPECT_EQ(Text(), "one\r\na\tb\r\n\tc\r\n");
 
