@@ -23,7 +23,6 @@ std::string_view TrimRight(std::string_view text, std::string_view chars) {
     return last == std::string_view::npos ? std::string_view() : text.substr(0, last + 1);
 }
 
-std::string_view TrimBlanks(std::string_view text) { return TrimRight(TrimLeft(text, " "), " "); }
 
 bool IsAsciiWordCharacter(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';

@@ -22,11 +22,11 @@ std::string_view Field(std::string_view record, size_t start, size_t size) {
 }  // namespace
 
 std::string CodeTipName(std::string_view record) {
-    return std::string(TrimBlanks(Field(record, 0, kCodeTipNameSize)));
+    return std::string(TrimSpaces(Field(record, 0, kCodeTipNameSize)));
 }
 
 std::string CodeTipDeclaration(std::string_view record) {
-    return std::string(TrimBlanks(Field(record, kCodeTipNameSize, kCodeTipRecordSize - kCodeTipNameSize)));
+    return std::string(TrimSpaces(Field(record, kCodeTipNameSize, kCodeTipRecordSize - kCodeTipNameSize)));
 }
 
 bool CodeTipNameIs(std::string_view record, std::string_view word) {
@@ -118,7 +118,7 @@ std::string MacroKeyOf(int command) {
 std::optional<std::string> MacroTextOf(std::string_view record, std::string_view key) {
     if (key.empty() || record.size() <= kMacroTextStart)
         return std::nullopt;
-    if (UpperAsciiText(TrimBlanks(record.substr(0, kMacroKeySize))) != UpperAsciiText(key))
+    if (UpperAsciiText(TrimSpaces(record.substr(0, kMacroKeySize))) != UpperAsciiText(key))
         return std::nullopt;
     return std::string(record.substr(kMacroTextStart));
 }

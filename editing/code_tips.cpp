@@ -66,7 +66,7 @@ void AddDatabaseNames(const std::string& prefix, CompletionWords& words) {
         return;
     const std::string upperPrefix = UpperAsciiText(prefix);
     for (std::string record = db.GetEqualOrGreater(prefix);
-         !TrimBlanks(record).empty() && StartsWith(UpperAsciiText(CodeTipName(record)), upperPrefix);
+         !TrimSpaces(record).empty() && StartsWith(UpperAsciiText(CodeTipName(record)), upperPrefix);
          record = db.GetNext())
         words.Add(CodeTipName(record));
 }
@@ -107,7 +107,7 @@ void ShowCodeTipAtCaret() {
     std::string word = WordAtPosition(editor, caret - 1);
     if (word.empty())
         return;
-    std::string tip(TrimBlanks(LookUpCodeTip(word)));
+    std::string tip(TrimSpaces(LookUpCodeTip(word)));
     if (tip.empty())
         return;
     int anchor = caret - 1 - static_cast<int>(word.size());

@@ -90,7 +90,7 @@ std::string ItemText(const std::string& name, std::string_view kind, const std::
     std::string upper = UpperAsciiText(name);
     std::string text;
     if (StartsWith(upper, "GET ") || StartsWith(upper, "SET ")) {
-        text = std::string(TrimBlanks(std::string_view(name).substr(4)));
+        text = std::string(TrimSpaces(std::string_view(name).substr(4)));
         text += StartsWith(upper, "GET ") ? " <get " : " <set ";
         text += kind;
         text += ">";
@@ -112,7 +112,7 @@ std::string ItemText(const std::string& name, std::string_view kind, const std::
 // GetAliasName stays whole).
 std::string FinishProcedureName(std::string_view raw) {
     std::string name;
-    for (char c : TrimBlanks(raw))
+    for (char c : TrimSpaces(raw))
         if (std::string_view("!@#$%&").find(c) == std::string_view::npos)
             name += c;
     std::string upper = UpperAsciiText(name);
@@ -122,7 +122,7 @@ std::string FinishProcedureName(std::string_view raw) {
             break;
         }
     }
-    return std::string(TrimBlanks(name));
+    return std::string(TrimSpaces(name));
 }
 
 // The first CALLBACK, STATIC or THREAD of a line is dropped; a header ending in "_" waits for

@@ -10,14 +10,14 @@
 #include "shell/commands/command_dispatch_handlers.h"
 #include "app/command_ids.h"
 #include "shell/frame/ids.h"
+#include "options/option_dialogs.h"
 #include "shell/commands/command_states.h"
 #include "shell/documents/open_document.h"
 #include "shell/commands/pending_find_replace.h"
 #include "editing/code_tips.h"
 #include "editing/editing_commands.h"
 #include "editing/keyboard_macros.h"
-#include "shell/commands/pending_formatter.h"
-#include "shell/commands/pending_option_dialogs.h"
+#include "shell/commands/format_document.h"
 
 #include <algorithm>
 
