@@ -74,8 +74,7 @@ void CFindReplace::FindAgain(HWND window) {
         return;
     const bool down = direction_ != 0;
     const std::string text = ComponentBytesOf(findText_);
-    caret_ = SciGetCurrentPos(editor);
-    SearchTarget target = PositionSearch(anchor_, caret_, SciGetTextLength(editor), down);
+    SearchTarget target = PositionFromCaret(editor, down);
     while (!SearchAndSelect(editor, target, text)) {
         if (AskMessageBox(window, UiTextWide(down ? 94 : 96), kWrapPromptStyle, UiTextWide(95)) != IDYES)
             return;
@@ -94,6 +93,12 @@ void CFindReplace::SeedFromSelection(HWND editor) {
     const std::wstring text = TextOfComponentBytes(selected);
     KeepFindText(findText_, text);
     KeepFindText(lastText_, text);
+}
+
+// Reads the caret; the target counts from it or from the anchor.
+SearchTarget CFindReplace::PositionFromCaret(HWND editor, bool down) {
+    caret_ = SciGetCurrentPos(editor);
+    return PositionSearch(anchor_, caret_, SciGetSelectionStart(editor), SciGetTextLength(editor), down);
 }
 
 bool CFindReplace::SearchAndSelect(HWND editor, const SearchTarget& target, const std::string& text) {

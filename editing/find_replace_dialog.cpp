@@ -71,9 +71,7 @@ void CFindReplace::OnDialogClosed() {
 // Never wraps; silent once right after a Replace.
 void CFindReplace::OnFindNext(HWND editor) {
     direction_ = (record_.Flags & FR_DOWN) ? 1 : 0;
-    caret_ = SciGetCurrentPos(editor);
-    SearchTarget target = PositionSearch(anchor_, caret_, SciGetTextLength(editor), direction_ != 0);
-    if (SearchAndSelect(editor, target, ComponentBytesOf(findText_)))
+    if (SearchAndSelect(editor, PositionFromCaret(editor, direction_ != 0), ComponentBytesOf(findText_)))
         return;
     if (AfterReplaceMarker == kAfterReplace) {
         AfterReplaceMarker = 0;

@@ -12,8 +12,10 @@ bool SpansLines(std::string_view selected) {
 // Going down, a caret that moved re-bases the anchor and the search counts from the caret
 // itself, so a match that begins where the last one ended is found; a caret still on the
 // anchor skips the match that begins there. Going up, the component accepts only matches that
-// end before its start, so the start is the anchor itself; from position 0 there is nothing.
-SearchTarget PositionSearch(int anchor, int caret, int textLength, bool down) {
+// end before its start, so the start is the anchor itself; an anchor of 0 takes the selection's
+// start (the caret when nothing is selected), so a selected match at 0 is not found again; from
+// position 0 there is nothing.
+SearchTarget PositionSearch(int anchor, int caret, int selectionStart, int textLength, bool down) {
     SearchTarget t;
     if (down) {
         t.anchor = caret;
@@ -22,7 +24,7 @@ SearchTarget PositionSearch(int anchor, int caret, int textLength, bool down) {
         t.none = t.start > textLength;
         return t;
     }
-    t.anchor = anchor > caret || anchor == 0 ? caret : anchor;
+    t.anchor = anchor > caret ? caret : anchor == 0 ? selectionStart : anchor;
     t.start = t.anchor;
     t.end = 0;
     t.none = t.anchor <= 0;

@@ -33,7 +33,7 @@ enum class DialogRequest { None, Closed, FindNext, Replace, ReplaceAll };
 
 // Finding
 bool SpansLines(std::string_view selected);
-SearchTarget PositionSearch(int anchor, int caret, int textLength, bool down);
+SearchTarget PositionSearch(int anchor, int caret, int selectionStart, int textLength, bool down);
 SearchTarget WrapAroundSearch(int textLength, bool down);
 int SearchFlagsOfDialog(unsigned dialogFlags);
 DialogRequest RequestOfDialog(unsigned dialogFlags);

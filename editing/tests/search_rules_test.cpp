@@ -14,26 +14,28 @@ TEST(SearchRules, EveryLineEndMakesASelectionSpanLines) {
         EXPECT_EQ(SpansLines(c.selected), c.spans) << c.selected;
 }
 
-// "DimDim Dim" (length 10) and its matches at 0, 3 and 7.
+// "DimDim Dim" (length 10) and its matches at 0, 3 and 7; after a match the selection is the
+// match and the caret stands at its end.
 TEST(SearchRules, PositionFindsAdjacentMatchesAndNeverTheSameTwice) {
     struct Case {
         const char* what;
-        int anchor, caret;
+        int anchor, caret, selectionStart;
         bool down;
         SearchTarget expected;
     } cases[] = {
-        {"start of the text", 0, 0, true, {0, 0, 10, false}},
-        {"after the match at 0: the next begins where it ended", 0, 3, true, {3, 3, 10, false}},
-        {"caret on the anchor skips the match there", 7, 7, true, {7, 8, 10, false}},
-        {"caret moved elsewhere", 3, 5, true, {5, 5, 10, false}},
-        {"caret at the end on the anchor", 10, 10, true, {10, 11, 10, true}},
-        {"up after the match at 3: the one that ends there", 3, 6, false, {3, 3, 0, false}},
-        {"up from position 0 is nothing found", 0, 0, false, {0, 0, 0, true}},
-        {"up with no anchor counts from the caret", 0, 7, false, {7, 7, 0, false}},
-        {"up with the caret before the anchor", 8, 2, false, {2, 2, 0, false}},
+        {"start of the text", 0, 0, 0, true, {0, 0, 10, false}},
+        {"after the match at 0: the next begins where it ended", 0, 3, 0, true, {3, 3, 10, false}},
+        {"caret on the anchor skips the match there", 7, 7, 7, true, {7, 8, 10, false}},
+        {"caret moved elsewhere", 3, 5, 5, true, {5, 5, 10, false}},
+        {"caret at the end on the anchor", 10, 10, 10, true, {10, 11, 10, true}},
+        {"up after the match at 3: the one that ends there", 3, 6, 3, false, {3, 3, 0, false}},
+        {"up after the match at 0: nothing above it", 0, 3, 0, false, {0, 0, 0, true}},
+        {"up from position 0 is nothing found", 0, 0, 0, false, {0, 0, 0, true}},
+        {"up with no anchor counts from the caret", 0, 7, 7, false, {7, 7, 0, false}},
+        {"up with the caret before the anchor", 8, 2, 2, false, {2, 2, 0, false}},
     };
     for (const Case& c : cases) {
-        SearchTarget t = PositionSearch(c.anchor, c.caret, 10, c.down);
+        SearchTarget t = PositionSearch(c.anchor, c.caret, c.selectionStart, 10, c.down);
         EXPECT_EQ(t.anchor, c.expected.anchor) << c.what;
         EXPECT_EQ(t.start, c.expected.start) << c.what;
         EXPECT_EQ(t.end, c.expected.end) << c.what;
