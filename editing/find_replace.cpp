@@ -50,21 +50,23 @@ UINT CFindReplace::ShowDialog(HWND owner, WPARAM command) {
 
 // F3: the frame answers the command with FindAgain.
 void CFindReplace::FindNextFromSelection(HWND window) {
-    HWND editor = ActiveEditor();
-    if (!editor)
-        return;
-    SeedFromSelection(editor);
-    direction_ = 1;
-    SendMessageW(window, WM_COMMAND, IDM_SEARCH_FIND_AGAIN, 0);
+    if (SeedKeyboardSearch(1))
+        SendMessageW(window, WM_COMMAND, IDM_SEARCH_FIND_AGAIN, 0);
 }
 
 void CFindReplace::FindPreviousFromSelection(HWND window) {
+    if (SeedKeyboardSearch(0))
+        FindAgain(window);
+}
+
+// The keyboard searches take the selection of the active editor; false when there is none.
+bool CFindReplace::SeedKeyboardSearch(int direction) {
     HWND editor = ActiveEditor();
     if (!editor)
-        return;
+        return false;
     SeedFromSelection(editor);
-    direction_ = 0;
-    FindAgain(window);
+    direction_ = direction;
+    return true;
 }
 
 // Asks to go on from the other end as long as nothing is found and the user says Yes.

@@ -31,6 +31,7 @@ public:
 private:
     // Searching (find_replace.cpp)
     void SeedFromSelection(HWND editor);
+    bool SeedKeyboardSearch(int direction);
     SearchTarget PositionFromCaret(HWND editor, bool down);
     bool SearchAndSelect(HWND editor, const SearchTarget& target, const std::string& text);
     void SelectMatch(HWND editor, int position, int length);
