@@ -53,9 +53,7 @@ const StyleGetters kStyleGetters[] = {
 const StyleGetters& GettersOf(StyleGroup group) { return kStyleGetters[static_cast<int>(group)]; }
 
 // Scintilla 5 takes font names as UTF-8; the settings hold them in the ANSI code page.
-std::string ComponentFontName(const std::string& ansiName) {
-    return WideToUtf8(AnsiToWide(ansiName));
-}
+std::string ComponentFontName(const std::string& ansiName) { return WideToUtf8(AnsiToWide(ansiName)); }
 
 void CheckViewItem(VIRN& app, int command, bool on) {
     if (HMENU menu = app.GetMainMenu())

@@ -1,4 +1,4 @@
-// Byte text <-> UTF-16 through the system code page or UTF-8.
+// ANSI or UTF-8 <-> UTF-16.
 #include "framework/text_convert.h"
 
 #include <windows.h>

@@ -5,6 +5,7 @@
 #include "app/virn.h"
 #include "testing/test_seams.h"
 #include "framework/text_convert.h"
+#include "third_party/scite-src/scintilla/include/Scintilla.h"
 
 #include <windows.h>
 
@@ -16,9 +17,6 @@
 #include <vector>
 
 namespace {
-
-constexpr UINT SCI_GETMARGINWIDTHN = 2243;
-constexpr UINT SCI_GETEDGECOLUMN = 2360;
 
 // One named getter and setter per row, reached through the table order.
 struct NamedSetting {
@@ -304,7 +302,7 @@ TEST_F(Settings, MarginAndEdgeSettersChangeTheActiveEditor) {
     EXPECT_EQ(edge(), 0);
 
     // A missing LineNumbers key clears the margin of the active editor.
-    SendMessageW(editor, 2242, 0, 40);
+    SendMessageW(editor, SCI_SETMARGINWIDTHN, 0, 40);
     Store(SettingId::LineNumbers, nullptr);
     EXPECT_EQ(virn_->GetLineNumbers(), 0);
     EXPECT_EQ(margin(0), 0);

@@ -157,8 +157,9 @@ const std::vector<FrameCommandRow>& FrameCommandRows() {
     return rows;
 }
 
-const FrameCommandRow* FindFrameCommandRow(int id) {
-    const std::vector<FrameCommandRow>& rows = FrameCommandRows();
+const FrameCommandRow* FindFrameCommandRow(int id) { return FindCommandRowIn(FrameCommandRows(), id); }
+
+const FrameCommandRow* FindCommandRowIn(const std::vector<FrameCommandRow>& rows, int id) {
     auto row = std::find_if(rows.begin(), rows.end(), [id](const FrameCommandRow& r) {
         return r.first <= id && id <= r.last;
     });
