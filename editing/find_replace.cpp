@@ -19,10 +19,12 @@ HWND ActiveEditor() { return Application ? Application->GetActiveEditor() : null
 }  // namespace
 
 // The dialog of the command (3301 Find, any other Replace); while one is open, only a message.
+// The frame stores the result, so without a document it is the message kept (0 before the first
+// dialog): a dialog left open keeps reaching the object.
 UINT CFindReplace::ShowDialog(HWND owner, WPARAM command) {
     HWND editor = ActiveEditor();
     if (!editor)
-        return 0;
+        return messageId_;
     const WORD opening = LOWORD(command);
     if (record_.lCustData != 0) {
         AskMessageBox(owner, UiTextWide(91), MB_ICONINFORMATION,

@@ -101,6 +101,26 @@ TEST_F(FindReplace, DialogSeedsFromAOneLineSelectionAndKeepsTheTextWhenReopened)
     EXPECT_EQ(boxes_.asked.size(), 1u);
 }
 
+TEST_F(FindReplace, ADialogLeftOpenStillReportsItsClosingWhenNoDocumentIsLeft) {
+    Command(IDM_SEARCH_FIND);  // nothing opens without a document
+    EXPECT_EQ(Find().GetDialogWindow(), nullptr);
+    EXPECT_EQ(FindReplaceMessage, 0u);
+
+    NewDocument("Dim", 0, 3);
+    HWND dialog = Open(IDM_SEARCH_FIND);
+    ASSERT_NE(dialog, nullptr);
+    Command(IDM_WINDOW_CLOSE);
+    DrainMessages();
+    ASSERT_EQ(Editor(), nullptr);
+    Command(IDM_SEARCH_FIND);
+    EXPECT_EQ(FindReplaceMessage, RegisterWindowMessageW(FINDMSGSTRINGW));
+    Close(dialog);
+    EXPECT_EQ(Find().GetDialogWindow(), nullptr);
+    NewDocument("Dim", 0, 3);
+    EXPECT_NE(Open(IDM_SEARCH_FIND), nullptr);
+    EXPECT_TRUE(boxes_.asked.empty());
+}
+
 TEST_F(FindReplace, ALongSelectionSeedsAFindTextCutTo255) {
     NewDocument(std::string(300, 'x'), 0, 300);
     HWND dialog = Open(IDM_SEARCH_FIND);
