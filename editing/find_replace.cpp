@@ -77,7 +77,7 @@ void CFindReplace::FindAgain(HWND window) {
     if (!editor || findText_[0] == L'\0')
         return;
     const bool down = direction_ != 0;
-    const std::string text = ComponentBytesOf(findText_);
+    const std::string text = ComponentBytesOf(editor, findText_);
     SearchTarget target = PositionFromCaret(editor, down);
     while (!SearchAndSelect(editor, target, text)) {
         if (AskMessageBox(window, UiTextWide(down ? 94 : 96), kWrapPromptStyle, UiTextWide(95)) != IDYES)
@@ -94,7 +94,7 @@ void CFindReplace::SeedFromSelection(HWND editor) {
     const std::string selected = SciGetSelText(editor);
     if (selected.empty() || SpansLines(selected))
         return;
-    const std::wstring text = TextOfComponentBytes(selected);
+    const std::wstring text = TextOfComponentBytes(editor, selected);
     KeepFindText(findText_, text);
     KeepFindText(lastText_, text);
 }

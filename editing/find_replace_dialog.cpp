@@ -71,7 +71,8 @@ void CFindReplace::OnDialogClosed() {
 // Never wraps; silent once right after a Replace.
 void CFindReplace::OnFindNext(HWND editor) {
     direction_ = (record_.Flags & FR_DOWN) ? 1 : 0;
-    if (SearchAndSelect(editor, PositionFromCaret(editor, direction_ != 0), ComponentBytesOf(findText_)))
+    const std::string text = ComponentBytesOf(editor, findText_);
+    if (SearchAndSelect(editor, PositionFromCaret(editor, direction_ != 0), text))
         return;
     if (AfterReplaceMarker == kAfterReplace) {
         AfterReplaceMarker = 0;
@@ -88,9 +89,9 @@ void CFindReplace::OnReplace(HWND window, HWND editor) {
     if (SciGetSelectionStart(editor) < SciGetSelectionEnd(editor))
         anchor_ = SciGetSelectionStart(editor);
     SearchTarget target{anchor_, anchor_, end_, false};
-    if (SearchAndSelect(editor, target, ComponentBytesOf(findText_))) {
+    if (SearchAndSelect(editor, target, ComponentBytesOf(editor, findText_))) {
         const int found = anchor_;
-        SciReplaceSel(editor, ComponentBytesOf(replaceText_));
+        SciReplaceSel(editor, ComponentBytesOf(editor, replaceText_));
         anchor_ = found;
     } else {
         AskMessageBox(dialogWindow_, UiTextWide(97), MB_ICONINFORMATION, UiTextWide(93));
@@ -115,8 +116,8 @@ void CFindReplace::OnReplaceAll(HWND editor) {
 // One undo step, and no modification events on the way: the status bar is refreshed once when
 // the editor next updates, not for every replacement.
 int CFindReplace::ReplaceEvery(HWND editor) {
-    const std::string find = ComponentBytesOf(findText_);
-    const std::string replacement = ComponentBytesOf(replaceText_);
+    const std::string find = ComponentBytesOf(editor, findText_);
+    const std::string replacement = ComponentBytesOf(editor, replaceText_);
     const intptr_t direct = SciGetDirectPointer(editor);
     const bool withinSelection = SciGetSelectionStartDirect(direct) < SciGetSelectionEndDirect(direct);
     anchor_ = withinSelection ? SciGetSelectionStartDirect(direct) : 0;

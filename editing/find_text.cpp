@@ -1,17 +1,11 @@
 // Conversions of the find and replace texts between the dialog and the component.
 #include "editing/find_text.h"
 
-#include "app/virn.h"
 #include "editing/search_rules.h"
+#include "framework/sci_interface.h"
 #include "framework/text_convert.h"
 
 #include <cwchar>
-
-namespace {
-
-bool ComponentHoldsUtf8() { return Application && Application->GetUnicodeEnabled() != 0; }
-
-}  // namespace
 
 // At most 255 units and a terminating zero; the text may be the buffer's own.
 void KeepFindText(wchar_t* buffer, std::wstring_view text) {
@@ -20,15 +14,23 @@ void KeepFindText(wchar_t* buffer, std::wstring_view text) {
     buffer[n] = L'\0';
 }
 
+namespace {
+
+// The document's own code page, set from UnicodeEnabled when it was set up: a document keeps it
+// when the setting changes later.
+bool HoldsUtf8(HWND editor) { return SciGetCodePage(editor) == CP_UTF8; }
+
+}  // namespace
+
 // What is searched for or put in: the UTF-8 form is cut to 511 bytes on a character boundary.
-std::string ComponentBytesOf(const wchar_t* text) {
-    if (!ComponentHoldsUtf8())
+std::string ComponentBytesOf(HWND editor, const wchar_t* text) {
+    if (!HoldsUtf8(editor))
         return WideToAnsi(text);
-    std::string utf8 = WideToUtf8(text);
-    utf8.resize(Utf8CutLength(utf8, kFindTextUtf8Bytes));
-    return utf8;
+    std::string bytes = WideToUtf8(text);
+    bytes.resize(Utf8CutLength(bytes, kFindTextUtf8Bytes));
+    return bytes;
 }
 
-std::wstring TextOfComponentBytes(std::string_view bytes) {
-    return ComponentHoldsUtf8() ? Utf8ToWide(bytes) : AnsiToWide(bytes);
+std::wstring TextOfComponentBytes(HWND editor, std::string_view bytes) {
+    return HoldsUtf8(editor) ? Utf8ToWide(bytes) : AnsiToWide(bytes);
 }

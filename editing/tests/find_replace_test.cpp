@@ -245,4 +245,13 @@ TEST_F(FindReplace, Utf8DocumentsAreSeededSearchedAndReplacedInTheirOwnBytes) {
     ExpectBox(0, L"1T98", L"T99", MB_ICONINFORMATION);
 }
 
+// A document keeps the code page it was set up with until it is set up again.
+TEST_F(FindReplace, SearchesUseTheFormTheDocumentHoldsNotTheSettingOfNow) {
+    const std::string ansi = "Gr\xFC\xDF" "e";
+    NewDocument(ansi + " " + ansi, 0, 5);
+    Application->SetUnicodeEnabled(1);
+    Command(IDM_SEARCH_FIND_NEXT);
+    EXPECT_EQ(Selection(), Selected(6, 11));
+}
+
 }  // namespace
