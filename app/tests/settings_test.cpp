@@ -4,6 +4,7 @@
 #include "app/program_folder.h"
 #include "app/virn.h"
 #include "testing/test_seams.h"
+#include "testing/view_menu.h"
 #include "framework/text_convert.h"
 #include "third_party/scite-src/scintilla/include/Scintilla.h"
 
@@ -77,11 +78,8 @@ protected:
     }
 
     HMENU GiveMenuBar() {
-        menuBar_ = CreateMenu();
-        HMENU view = CreatePopupMenu();
-        for (UINT id : {3405u, 3406u, 3407u, 3408u, 3409u, 3410u, 3413u, 3414u})
-            AppendMenuW(view, MF_STRING, id, L"item");
-        AppendMenuW(menuBar_, MF_POPUP, reinterpret_cast<UINT_PTR>(view), L"View");
+        HMENU view = nullptr;
+        menuBar_ = MakeViewMenuBar(&view);
         virn_->SetMainMenu(menuBar_);
         virn_->SetViewMenu(view);
         return menuBar_;

@@ -10,11 +10,11 @@
 #include "framework/win32_helpers.h"
 #include "shell/commands/command_dispatch_handlers.h"
 #include "app/command_ids.h"
+#include "options/option_dialogs.h"
 #include "shell/commands/command_states.h"
 #include "shell/documents/open_document.h"
 #include "shell/commands/pending_editing_commands.h"
-#include "shell/commands/pending_formatter.h"
-#include "shell/commands/pending_option_dialogs.h"
+#include "shell/commands/format_document.h"
 
 #include <algorithm>
 

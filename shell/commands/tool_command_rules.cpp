@@ -49,13 +49,6 @@ std::string TarvikIniFileText(std::string_view programFolderWithBackslash) {
     return text + "\r\n";
 }
 
-// An untitled document's caption is a bare name beginning with "Untitled", any case.
-bool IsUntitledCaption(std::string_view caption) {
-    if (caption.find_first_of(":\\/") != std::string_view::npos)
-        return false;
-    return UpperAsciiText(caption.substr(0, 8)) == "UNTITLED";
-}
-
 int SwitchedCompiler(int selectedCompiler) { return selectedCompiler == 2 ? 1 : 2; }
 
 HelpFileKind HelpFileKindOf(std::string_view file) {

@@ -10,7 +10,6 @@
 constexpr unsigned long kPasteClipboardExitCode = 254;
 
 std::string TarvikIniFileText(std::string_view programFolderWithBackslash);
-bool IsUntitledCaption(std::string_view caption);
 int SwitchedCompiler(int selectedCompiler);
 
 enum class HelpFileKind { None, Hlp, Chm };  // Hlp: WinHelp, Chm: HTML Help

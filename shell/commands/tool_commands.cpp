@@ -144,7 +144,7 @@ void FindInFiles(const CommandCall&) {
 // any other document's folder becomes the current folder first.
 void ExploreDocumentFolder(const CommandCall&) {
     std::wstring caption = ActiveDocumentCaption();
-    if (IsUntitledCaption(WideToAnsi(caption))) {
+    if (IsUntitledDocument(caption)) {
         if (RegularFileExists(JoinPath(CurrentFolder(), caption)))
             ExploreCurrentFolder();
         return;

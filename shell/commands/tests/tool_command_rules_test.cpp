@@ -46,14 +46,7 @@ TEST(TarvikIni, HoldsTheDefaultsWithTheProgramFolder) {
     EXPECT_EQ(text.find("$HHHHH$"), std::string::npos);
 }
 
-TEST(ToolCommandRules, UntitledCompilerHelpAndCaptions) {
-    EXPECT_TRUE(IsUntitledCaption("Untitled1.bas"));
-    EXPECT_TRUE(IsUntitledCaption("UNTITLED"));
-    EXPECT_FALSE(IsUntitledCaption("C:\\Untitled1.bas"));
-    EXPECT_FALSE(IsUntitledCaption("a/Untitled1.bas"));
-    EXPECT_FALSE(IsUntitledCaption("Untitle.bas"));
-    EXPECT_FALSE(IsUntitledCaption(""));
-
+TEST(ToolCommandRules, CompilerHelpAndCaptions) {
     EXPECT_EQ(SwitchedCompiler(1), 2);
     EXPECT_EQ(SwitchedCompiler(2), 1);
     EXPECT_EQ(SwitchedCompiler(0), 2);
