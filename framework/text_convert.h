@@ -1,5 +1,4 @@
-// Conversion between byte text and UTF-16, done only at Win32 calls: the system ANSI code page,
-// or UTF-8 where the editing component holds UTF-8.
+// Conversion between byte text in the system ANSI code page and UTF-16, done only at Win32 calls.
 #pragma once
 
 #include <string>
