@@ -4,11 +4,8 @@
 
 #include "editing/text_rewrite_rules.h"
 #include "framework/sci_interface.h"
-#include "framework/sci_library.h"
 
 namespace {
-constexpr unsigned int kSetModEventMask = 2359;
-constexpr unsigned int kGetModEventMask = 2378;
 constexpr int kUtf8CodePage = 65001;
 }  // namespace
 
@@ -48,12 +45,12 @@ UINT DocumentCodePage(intptr_t direct) {
 }
 
 BatchEdit::BatchEdit(intptr_t direct)
-    : direct_(direct), eventMask_(SciCallDirect(direct, kGetModEventMask, 0, 0)) {
-    SciCallDirect(direct_, kSetModEventMask, 0, 0);
+    : direct_(direct), eventMask_(SciGetModEventMaskDirect(direct)) {
+    SciSetModEventMaskDirect(direct_, 0);
     SciBeginUndoActionDirect(direct_);
 }
 
 BatchEdit::~BatchEdit() {
     SciEndUndoActionDirect(direct_);
-    SciCallDirect(direct_, kSetModEventMask, 0, eventMask_);
+    SciSetModEventMaskDirect(direct_, eventMask_);
 }

@@ -29,5 +29,5 @@ public:
 
 private:
     intptr_t direct_;
-    intptr_t eventMask_;
+    int eventMask_;
 };

@@ -56,7 +56,9 @@
     X(N1, SetEdgeColumn,        2361, column)               \
     X(N2, Colourise,            4003, start, end)          \
     X(N0, BeginUndoAction,      2078)                       \
-    X(N0, EndUndoAction,        2079)
+    X(N0, EndUndoAction,        2079)                       \
+    X(N1, SetModEventMask,      2359, eventMask)            \
+    X(N0, GetModEventMask,      2378)
 
 #define VIRN_SCI_WINDOW_ONLY(X)                             \
     X(N1, SetReadOnly,          2171, readOnly)             \

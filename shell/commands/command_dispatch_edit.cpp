@@ -8,7 +8,6 @@
 #include "shell/commands/command_dispatch_text.h"
 #include "app/command_ids.h"
 #include "shell/frame/ids.h"
-#include "shell/commands/pending_find_replace.h"
 #include "editing/editing_commands.h"
 #include "editing/procedure_combo.h"
 #include "shell/export/xhtml_export.h"
@@ -95,7 +94,7 @@ void InsertGuid(const CommandCall& call) {
 }
 
 void ShowFindOrReplace(const CommandCall& call) {
-    FindReplaceMessage = ShowDialog(Application->GetFindReplace(), call.frame, call.wParam);
+    FindReplaceMessage = Application->GetFindReplace().ShowDialog(call.frame, call.wParam);
 }
 
 void ToggleBookmarkLine(const CommandCall& call) {
