@@ -66,17 +66,17 @@ private:
         static std::function<void(HWND)> act;
         return act;
     }
+    static BOOL CALLBACK FindPopup(HWND w, LPARAM out) {
+        if (GetWindow(w, GW_OWNER) != Application->GetMainWindow() || !IsWindowVisible(w))
+            return TRUE;
+        *reinterpret_cast<HWND*>(out) = w;
+        return FALSE;
+    }
     static void CALLBACK OnTimer(HWND, UINT, UINT_PTR, DWORD) {
         if (!Act() || !Application)
             return;
         HWND popup = nullptr;
-        EnumThreadWindows(GetCurrentThreadId(), [](HWND w, LPARAM out) {
-            if (GetWindow(w, GW_OWNER) == Application->GetMainWindow() && IsWindowVisible(w)) {
-                *reinterpret_cast<HWND*>(out) = w;
-                return FALSE;
-            }
-            return TRUE;
-        }, reinterpret_cast<LPARAM>(&popup));
+        EnumThreadWindows(GetCurrentThreadId(), FindPopup, reinterpret_cast<LPARAM>(&popup));
         if (!popup)
             return;
         auto act = Act();

@@ -7,6 +7,8 @@
 #include "shell/documents/file_set.h"
 #include "testing/saved_state_fixture.h"
 
+#include "third_party/scite-src/scintilla/include/Scintilla.h"
+
 namespace {
 
 using WindowPlacement = SavedStateTest;
@@ -35,21 +37,22 @@ TEST_F(WindowPlacement, ZeroEdgesGiveTheDefaultSizeAndMissingKeysKeepTheFrame) {
 }
 
 TEST_F(WindowPlacement, SavedRectangleComesBackInsideTheWorkArea) {
-    MoveWindow(Frame(), 40, 30, 500, 400, FALSE);
+    // Sizes above the frame's own minimum size.
+    MoveWindow(Frame(), 40, 30, 700, 500, FALSE);
     Application->SaveWindowPlacement(Frame());
     EXPECT_EQ(Ini(L"Window placement", L"Left"), L"40");
-    EXPECT_EQ(Ini(L"Window placement", L"Bottom"), L"430");
-    MoveWindow(Frame(), 0, 0, 200, 200, FALSE);
+    EXPECT_EQ(Ini(L"Window placement", L"Bottom"), L"530");
+    MoveWindow(Frame(), 0, 0, 600, 450, FALSE);
     Application->RestoreWindowPlacement(Frame());
     RECT r = NormalRect(Frame());
     EXPECT_EQ(r.left, 40);
-    EXPECT_EQ(r.right, 540);
+    EXPECT_EQ(r.right, 740);
     IniWriteString(Application->GetSettingsFilePath(), L"Window placement", L"Left", L"-50");
-    IniWriteString(Application->GetSettingsFilePath(), L"Window placement", L"Right", L"450");
+    IniWriteString(Application->GetSettingsFilePath(), L"Window placement", L"Right", L"650");
     Application->RestoreWindowPlacement(Frame());
     r = NormalRect(Frame());
     EXPECT_EQ(r.left, 0);
-    EXPECT_EQ(r.right, 500);
+    EXPECT_EQ(r.right, 700);
 }
 
 std::string Lines(int n) {
@@ -82,12 +85,12 @@ TEST_F(Bookmarks, MarkedLinesAndCaretComeBackAndRemovedOnesStayRemoved) {
     // Far down, the caret line stands about half a screen below the top.
     SciMarkerDeleteAll(editor, 0);
     SciMarkerAdd(editor, 200, 0);
-    int far = SciPositionFromLine(editor, 200);
-    SciGotoPos(editor, far);
+    int lower = SciPositionFromLine(editor, 200);
+    SciGotoPos(editor, lower);
     Application->SaveBookmarks(editor, WideToAnsi(file));
     SciGotoPos(editor, 0);
     Application->LoadBookmarks(WideToAnsi(file));
-    int top = SciGetFirstVisibleLine(editor);
+    int top = static_cast<int>(SendMessageW(editor, SCI_GETFIRSTVISIBLELINE, 0, 0));
     int half = SciLinesOnScreen(editor) / 2;
     EXPECT_NEAR(200 - top, half, 2);
 

@@ -4,6 +4,7 @@
 #include "app/paths.h"
 #include "framework/sci_interface.h"
 #include "framework/text_convert.h"
+#include "shell/bars/document_tabs.h"
 #include "shell/documents/template_file.h"
 #include "shell/documents/templates.h"
 #include "testing/saved_state_fixture.h"
