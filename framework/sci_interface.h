@@ -136,7 +136,8 @@
     X(N1, GetFoldExpanded,      2230, line)                 \
     X(N1, SetEdgeColour,        2365, edgeColour)           \
     X(TT, SetProperty,          4004, key, value)           \
-    X(IT, SetKeyWords,          4005, keyWordSet, keyWords)
+    X(IT, SetKeyWords,          4005, keyWordSet, keyWords)     \
+    X(N1, SetModEventMask,      2359, eventMask)
 
 #define VIRN_SCI_DECLARE_N0(H, F, ...) int F(H handle);
 #define VIRN_SCI_DECLARE_N1(H, F, a) int F(H handle, int a);
