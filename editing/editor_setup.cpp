@@ -54,15 +54,7 @@ const StyleGetters kStyleGetters[] = {
 const StyleGetters& GettersOf(StyleGroup group) { return kStyleGetters[static_cast<int>(group)]; }
 
 // Scintilla 5 takes font names as UTF-8; the settings hold them in the ANSI code page.
-std::string ComponentFontName(const std::string& ansiName) {
-    const std::wstring wide = AnsiToWide(ansiName);
-    const int size = WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()),
-                                         nullptr, 0, nullptr, nullptr);
-    std::string utf8(static_cast<size_t>(size), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()), utf8.data(), size,
-                        nullptr, nullptr);
-    return utf8;
-}
+std::string ComponentFontName(const std::string& ansiName) { return WideToUtf8(AnsiToWide(ansiName)); }
 
 void CheckViewItem(VIRN& app, int command, bool on) {
     if (HMENU menu = app.GetMainMenu())

@@ -44,6 +44,7 @@
     X(N1, SetViewEOL,           2356, visible)              \
     X(N2, SetMarginWidthN,      2242, margin, pixelWidth)   \
     X(N0, GetTabWidth,          2121)                       \
+    X(N0, GetCodePage,          2137)                       \
     X(N1, SetUseTabs,           2124, useTabs)              \
     X(N0, GetIndent,            2123)                       \
     X(N1, SetIndentationGuides, 2132, indentView)           \

@@ -11,7 +11,7 @@ export DEBIAN_FRONTEND=noninteractive
 need_pkgs=()
 have() { dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q "install ok installed"; }
 for p in wine wine32:i386 wine64 g++-mingw-w64-i686 mingw-w64-tools xvfb imagemagick googletest \
-         cmake tcl dpkg-dev xauth fonts-wine; do
+         cmake tcl dpkg-dev xauth fonts-wine libxml2-utils; do
   have "$p" || need_pkgs+=("$p")
 done
 

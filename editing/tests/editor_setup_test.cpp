@@ -184,6 +184,8 @@ TEST_F(EditorSetup, DefaultAndLineNumberStylesTakeTheirSettings) {
     EXPECT_EQ(Send(SCI_STYLEGETCHARACTERSET, 33), 0);
     EXPECT_EQ(Back(33), 0x00445566);
     // Not a BASIC file: the default style shows the text as typed.
+    for (const char* name : kCFamilyFiles)
+        CopyKeywordFile(name);
     ConfigureEditor(editor_, ".cpp");
     EXPECT_EQ(Send(SCI_STYLEGETCASE, 32), 0);
 }
@@ -242,7 +244,8 @@ TEST_F(EditorSetup, UnknownExtensionKeepsTheLexerKeywordsAndColours) {
     EXPECT_EQ(Property("fold"), 1);
 
     // A lexer handed over again gets its keywords and properties again.
-    CopyKeywordFile("VIRN_CPP_KEYWORDS.TXT");
+    for (const char* name : kCFamilyFiles)
+        CopyKeywordFile(name);
     ConfigureEditor(editor_, ".cpp");
     ConfigureEditor(editor_, ".inc");
     ConfigureEditor(editor_, ".inc");

@@ -9,7 +9,7 @@
 #include "app/command_ids.h"
 #include "shell/commands/pending_find_replace.h"
 #include "shell/commands/pending_editing_commands.h"
-#include "shell/commands/pending_export_print.h"
+#include "shell/export/xhtml_export.h"
 #include "shell/frame/frame_window.h"
 
 #include <objbase.h>

@@ -1,9 +1,8 @@
-// Stand-ins for XHTML export and print preview, until their own modules replace them.
+// Stand-in for the print preview, until its own module replaces it.
 #pragma once
 
 #include <windows.h>
 
 #include <string>
 
-std::string ExportDocumentToXhtml(int newDocument, int selectionOnly);
 void ShowHtmlPrintPreview(HWND owner, const std::string& page);

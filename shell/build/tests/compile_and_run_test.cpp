@@ -148,7 +148,7 @@ TEST_F(CompileAndRunTest, EmbeddedResourceScriptIsRemovedOnlyAfterACleanBuild) {
     EXPECT_TRUE(FileExists(Path(L"good.exe")));
     EXPECT_FALSE(FileExists(Path(L"XXX_TEMP.RC")));
 
-    boxes_.answers = {IDYES};
+    boxes_.answers = {IDYES, IDOK};  // the compiler's report comes second
     HWND bad = OpenSource(L"bad.bas", block + "STANDIN_ERROR\r\n");
     Build(bad, IDM_RUN_COMPILE);
     EXPECT_EQ(ReadBytes(Path(L"XXX_TEMP.RC")), "1 ICON \"app.ico\"\r\n\r\n");

@@ -394,6 +394,7 @@ void CALLBACK PressOk(HWND, UINT, UINT_PTR timer, DWORD) {
 }
 
 TEST_F(Frame, StyleZeroShowsOneOkButtonAndReturnsIdOk) {
+    SetMessageResponder(nullptr);  // the real box
     SetTimer(nullptr, 0, 50, PressOk);
     EXPECT_EQ(ShowMessage(frame->window, L"real box", 0, L""), IDOK);
     EXPECT_TRUE(realBox.seen);

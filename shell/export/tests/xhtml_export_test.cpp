@@ -1,0 +1,94 @@
+// The export commands on a real editor frame: a new untitled document holding the page, the
+// selection only for printing, the document's own encoding.
+#include "shell/export/xhtml_export.h"
+
+#include "app/command_ids.h"
+#include "app/virn.h"
+#include "framework/sci_interface.h"
+#include "testing/editor_frame.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+namespace {
+
+class XhtmlExport : public ::testing::Test {
+protected:
+    void SetUp() override {
+        frame_ = std::make_unique<EditorFrame>(L"VIRN_FB export");
+        ASSERT_NE(frame_->window, nullptr);
+        DeleteFileW(Application->GetSettingsFilePath().c_str());
+        Application->SetKeywordList("| print | dim | ");
+    }
+    void TearDown() override {
+        DeleteFileW(Application->GetSettingsFilePath().c_str());
+        frame_.reset();
+    }
+
+    HWND NewSource(const std::string& text) {
+        HWND document = CreateEditorChild("Untitled" + std::to_string(Application->NextUntitledNumber()) + ".bas");
+        ShowWindow(document, SW_SHOW);
+        DrainMessages();
+        SciSetText(Application->GetActiveEditor(), text);
+        return document;
+    }
+    std::wstring ActiveCaption() const {
+        wchar_t caption[MAX_PATH] = {};
+        GetWindowTextW(frame_->ActiveDocument(), caption, MAX_PATH);
+        return caption;
+    }
+
+    std::unique_ptr<EditorFrame> frame_;
+};
+
+TEST_F(XhtmlExport, ExportCommandMakesANewUntitledDocumentHoldingThePage) {
+    NewSource("print x ' note\r\n");
+    std::string page = ExportDocumentToXhtml(0, 0);
+    ASSERT_NE(page.find("PRINT</span>"), std::string::npos);
+    ASSERT_EQ(frame_->DocumentWindows(), 1);
+
+    SendMessageW(frame_->window, WM_COMMAND, IDM_EDIT_EXPORT_XHTML, 0);
+    DrainMessages();
+    EXPECT_EQ(frame_->DocumentWindows(), 2);
+    std::wstring caption = ActiveCaption();
+    EXPECT_EQ(caption.substr(caption.size() - 5), L".html") << caption.c_str();
+    EXPECT_EQ(SciGetTextBytes(Application->GetActiveEditor()), page);
+    EXPECT_NE(page.find("<title>Untitled1.bas</title>"), std::string::npos);
+}
+
+TEST_F(XhtmlExport, PrintExportsOnlyTheSelectionWhenThereIsOne) {
+    NewSource("dim first\r\ndim second\r\n");
+    HWND editor = Application->GetActiveEditor();
+    SciSetSel(editor, 11, 21);  // "dim second"
+    std::string selected = ExportDocumentToXhtml(0, 1);
+    EXPECT_NE(selected.find("second"), std::string::npos);
+    EXPECT_EQ(selected.find("first"), std::string::npos);
+    SciSetSel(editor, 0, 0);
+    std::string whole = ExportDocumentToXhtml(0, 1);
+    EXPECT_NE(whole.find("first"), std::string::npos);
+    EXPECT_NE(whole.find("second"), std::string::npos);
+    EXPECT_EQ(frame_->DocumentWindows(), 1);  // printing makes no document
+}
+
+TEST_F(XhtmlExport, NothingToExportGivesNoPageAndNoDocument) {
+    EXPECT_EQ(ExportDocumentToXhtml(1, 0), "");
+    NewSource("");
+    EXPECT_EQ(ExportDocumentToXhtml(1, 0), "");
+    EXPECT_EQ(frame_->DocumentWindows(), 1);
+}
+
+TEST_F(XhtmlExport, UnicodeDocumentsGiveAUtf8Page) {
+    Application->SetUnicodeEnabled(1);
+    NewSource("s = \"Gr\xC3\xBC\xC3\x9F" "e\"");
+    std::string page = ExportDocumentToXhtml(0, 0);
+    EXPECT_EQ(page.rfind("<?xml version=\"1.0\" encoding=\"UTF-8\"?>", 0), 0u);
+    EXPECT_NE(page.find("\"Gr\xC3\xBC\xC3\x9F" "e\""), std::string::npos);
+    Application->SetUnicodeEnabled(0);
+    NewSource("x");
+    page = ExportDocumentToXhtml(0, 0);
+    EXPECT_EQ(page.rfind("<?xml version=\"1.0\" encoding=\"windows-1252\"?>", 0), 0u);
+}
+
+}  // namespace
