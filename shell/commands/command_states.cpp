@@ -79,6 +79,23 @@ EditorState ReadEditorState(HWND editor) {
             SciGetModify(editor) != 0, SciGetSelectionStart(editor) != SciGetSelectionEnd(editor)};
 }
 
+// The commands that follow the editor's state, on the main toolbar and in their pop-up, in the
+// order in which both refreshes set them.
+struct StateCommand {
+    int command;
+    MenuSlot popup;
+    bool EditorState::*on;
+};
+
+constexpr StateCommand kStateCommands[] = {
+    {IDM_EDIT_PASTE, MenuSlot::Edit, &EditorState::canPaste},
+    {IDM_EDIT_CUT, MenuSlot::Edit, &EditorState::selection},
+    {IDM_EDIT_COPY, MenuSlot::Edit, &EditorState::selection},
+    {IDM_FILE_SAVE, MenuSlot::File, &EditorState::modified},
+    {IDM_EDIT_UNDO, MenuSlot::Edit, &EditorState::canUndo},
+    {IDM_EDIT_REDO, MenuSlot::Edit, &EditorState::canRedo},
+};
+
 void SetToolbarButtons(const EditorState& state) {
     HWND client = Application->GetMdiClientWindow();
     if (!client || !GetWindow(client, GW_CHILD)) {
@@ -87,12 +104,8 @@ void SetToolbarButtons(const EditorState& state) {
     }
     for (const ButtonRef& button : DocumentButtonsEnabledAlways())
         SetButton(button.toolbar, button.command, true);
-    SetButton(ToolbarId::Main, IDM_EDIT_PASTE, state.canPaste);
-    SetButton(ToolbarId::Main, IDM_EDIT_CUT, state.selection);
-    SetButton(ToolbarId::Main, IDM_EDIT_COPY, state.selection);
-    SetButton(ToolbarId::Main, IDM_FILE_SAVE, state.modified);
-    SetButton(ToolbarId::Main, IDM_EDIT_UNDO, state.canUndo);
-    SetButton(ToolbarId::Main, IDM_EDIT_REDO, state.canRedo);
+    for (const StateCommand& c : kStateCommands)
+        SetButton(ToolbarId::Main, c.command, state.*c.on);
     SetButton(ToolbarId::Second, IDM_TOOLS_COMPILER_OUTPUT, !Application->GetCompilerLog().empty());
 }
 
@@ -101,12 +114,8 @@ void SetCommandStates(HWND editor, const EditorState& state) {
         DisableDocumentCommands();
         return;
     }
-    SetItem(MenuSlot::Edit, IDM_EDIT_PASTE, state.canPaste);
-    SetItem(MenuSlot::Edit, IDM_EDIT_CUT, state.selection);
-    SetItem(MenuSlot::Edit, IDM_EDIT_COPY, state.selection);
-    SetItem(MenuSlot::File, IDM_FILE_SAVE, state.modified);
-    SetItem(MenuSlot::Edit, IDM_EDIT_UNDO, state.canUndo);
-    SetItem(MenuSlot::Edit, IDM_EDIT_REDO, state.canRedo);
+    for (const StateCommand& c : kStateCommands)
+        SetItem(c.popup, c.command, state.*c.on);
     SetButton(ToolbarId::Main, IDM_EDIT_PASTE, state.canPaste);
     EnableEditAndViewMenus();
     for (const MenuItemRef& item : DocumentMenuItemsEnabled())
