@@ -26,7 +26,7 @@
 #include "shell/documents/document_file_io.h"
 #include "shell/documents/document_window.h"
 #include "app/message_box.h"
-#include "shell/build/run_program.h"
+#include "framework/run_program.h"
 #include "shell/documents/save_document.h"
 #include "shell/bars/status_bar_text.h"
 
@@ -119,7 +119,7 @@ std::optional<Source> SourceToBuild(HWND frame, HWND editor, const std::wstring&
     Source s;
     s.title = document ? GetWindowTextString(document) : std::wstring();
     s.path = WideToAnsi(s.title);
-    s.untitled = IsUntitledTitle(s.path);
+    s.untitled = IsUntitledDocument(s.title);
     if (s.untitled) {
         SetCurrentDirectoryW(tempFolder.c_str());
         if (!SaveToTempFile(frame, editor, s.title))

@@ -9,12 +9,12 @@
 #include "framework/win32_helpers.h"
 #include "shell/commands/command_dispatch_handlers.h"
 #include "app/command_ids.h"
+#include "options/option_dialogs.h"
 #include "shell/commands/command_states.h"
 #include "shell/documents/open_document.h"
 #include "shell/commands/pending_find_replace.h"
 #include "shell/commands/pending_editing_commands.h"
 #include "shell/commands/pending_formatter.h"
-#include "shell/commands/pending_option_dialogs.h"
 
 #include <algorithm>
 
@@ -148,8 +148,9 @@ const std::vector<FrameCommandRow>& FrameCommandRows() {
     return rows;
 }
 
-const FrameCommandRow* FindFrameCommandRow(int id) {
-    const std::vector<FrameCommandRow>& rows = FrameCommandRows();
+const FrameCommandRow* FindFrameCommandRow(int id) { return FindCommandRowIn(FrameCommandRows(), id); }
+
+const FrameCommandRow* FindCommandRowIn(const std::vector<FrameCommandRow>& rows, int id) {
     auto row = std::find_if(rows.begin(), rows.end(), [id](const FrameCommandRow& r) {
         return r.first <= id && id <= r.last;
     });

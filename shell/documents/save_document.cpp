@@ -13,6 +13,7 @@
 #include "shell/documents/backup_database.h"
 #include "shell/documents/backup_rules.h"
 #include "shell/documents/document_file_io.h"
+#include "app/paths.h"
 #include "shell/documents/document_paths.h"
 #include "shell/bars/document_tabs.h"
 #include "shell/documents/document_text.h"
@@ -139,10 +140,8 @@ void SaveAllDocuments(HWND owner) {
         if (!editor || !SciGetModify(editor))
             continue;
         std::wstring title = GetWindowTextString(document);
-        if (HoldsPathSeparator(title))
-            (void)SaveDocument(owner, editor, 0);
-        else if (!IsUntitledName(FileNameOf(title)))
-            (void)SaveDocument(owner, editor, 1);
+        if (!IsUntitledDocument(title))
+            (void)SaveDocument(owner, editor, HoldsPathSeparator(title) ? 0 : 1);
     }
     UpdateToolbarButtons();
 }

@@ -20,7 +20,7 @@
 #include "shell/documents/open_document.h"
 #include "shell/commands/pending_find_replace.h"
 #include "shell/commands/pending_editing_commands.h"
-#include "shell/commands/pending_tools_commands.h"
+#include "shell/commands/command_dispatch_tools.h"
 #include "shell/documents/pending_saved_state.h"
 #include "shell/frame/ids.h"
 #include "app/message_box.h"

@@ -23,6 +23,7 @@
 #include "shell/documents/pending_saved_state.h"
 #include "shell/frame/frame_window.h"
 #include "shell/frame/ids.h"
+#include "shell/startup/option_frame_calls.h"
 #include "shell/startup/temp_cleanup.h"
 
 #include <shellapi.h>
@@ -120,6 +121,7 @@ int RunEditor(HINSTANCE instance, int showCommand) {
     if (!Application)
         return 0;
     ApplicationScope applicationScope;
+    InstallOptionFrameCalls();
 
     if (!Application->GetAllowMultipleInstances()) {
         if (HWND running = FindRunningEditor()) {

@@ -273,13 +273,18 @@ TEST_F(CommandDispatch, OpenSaveSaveAllAndReloadGoThroughTheFiles) {
     EXPECT_EQ(SciGetTextBytes(Editor()), "changed on disk");
 }
 
-TEST_F(CommandDispatch, ReloadOfAnUntitledDocumentDoesNothing) {
+TEST_F(CommandDispatch, ReloadOfAnUntitledDocumentDoesNothingButASavedFileSoNamedReloads) {
     NewDocument("typed");
     SciSetText(Editor(), "typed more");
     boxes_.asked.clear();
     Send(IDM_FILE_RELOAD);
     EXPECT_EQ(SciGetTextBytes(Editor()), "typed more");
     EXPECT_TRUE(boxes_.asked.empty());
+
+    OpenFile(L"UntitledNotes.bas", "notes");
+    WriteBytes(Path(L"UntitledNotes.bas"), "notes changed on disk");
+    Send(IDM_FILE_RELOAD);
+    EXPECT_EQ(SciGetTextBytes(Editor()), "notes changed on disk");
 }
 
 TEST_F(CommandDispatch, ChangeToDocumentFolderMakesItCurrent) {

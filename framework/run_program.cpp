@@ -1,7 +1,7 @@
 // CreateProcessW in the editor's own folder and environment. The result says whether the
 // program started at all, which RunProgram's single number cannot: a program that ran and
 // returned 0 and one that never started both give 0 there.
-#include "shell/build/run_program.h"
+#include "framework/run_program.h"
 
 #include <vector>
 
@@ -39,4 +39,13 @@ DWORD RunProgram(const std::wstring& commandLine, int showState, BOOL inheritHan
     if (!run.started)
         SetLastError(run.error);
     return run.result;
+}
+
+// The path in double quotes, so that a path with blanks starts that program and no other; the
+// arguments follow after one blank.
+std::wstring ProgramCommandLine(const std::wstring& path, const std::wstring& arguments) {
+    std::wstring line = L"\"" + path + L"\"";
+    if (!arguments.empty())
+        line += L" " + arguments;
+    return line;
 }
