@@ -14,7 +14,7 @@
 #include "shell/documents/open_document.h"
 #include "shell/commands/pending_find_replace.h"
 #include "shell/commands/pending_editing_commands.h"
-#include "shell/commands/pending_formatter.h"
+#include "shell/commands/format_document.h"
 
 #include <algorithm>
 
