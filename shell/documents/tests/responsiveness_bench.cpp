@@ -2,7 +2,8 @@
 // frame, bars, menus and accelerators) opens generated FreeBASIC sources of 10 MB and 50 MB and is
 // driven through the keyboard input queue as a user drives it. Printed for each size: the time to
 // open the file until idle, Ctrl+End until idle, and the median and worst time of 50 typed
-// characters and 5 Enter keys, at the end of the text and in the middle of a long procedure.
+// characters and 5 Enter keys, at the end of the text and in the middle of a long procedure; then
+// the same keys at the end of the text in the component alone, for comparison.
 // VIRN_BENCH_MB (for example "10") picks the sizes; VIRN_BENCH_PROCEDURE_NAME=1 turns on the
 // procedure name in the status bar.
 #include "app/program_folder.h"
@@ -11,6 +12,7 @@
 #include "framework/narvo.h"
 #include "framework/sci_interface.h"
 #include "app/command_ids.h"
+#include "editing/editor_setup.h"
 #include "shell/documents/open_document.h"
 #include "shell/documents/tests/bench_source.h"
 #include "shell/startup/startup.h"
@@ -22,6 +24,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -113,6 +116,25 @@ void TypeAndEnter(const char* where) {
     PrintKeys((std::string("Enter, ") + where).c_str(), enters);
 }
 
+// The same component with the same set-up in a window of its own, without the frame, its bars or
+// the notification handler: what Scintilla and Wine cost by themselves.
+void MeasureBareEditor(const Run& run) {
+    std::ifstream in(std::filesystem::path(run.path), std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    HWND editor = CreateWindowExW(0, L"Scintilla", L"", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0,
+                                  1000, 800, nullptr, nullptr, nullptr, nullptr);
+    ConfigureEditor(editor, ".bas");
+    LoadEditorBytes(editor, bytes);
+    SetForegroundWindow(editor);
+    SetFocus(editor);
+    PumpUntilIdle();
+    std::printf("  the component alone, same set-up, no frame:\n");
+    std::printf("  %-32s %.3f s\n", "Ctrl+End until idle", TimeKey(VK_END, 0, true));
+    TypeAndEnter("end of text");
+    DestroyWindow(editor);
+    PumpUntilIdle();
+}
+
 void MeasureRun(const Run& run) {
     HWND frame = Application->GetMainWindow();
     SetForegroundWindow(frame);
@@ -140,6 +162,7 @@ void MeasureRun(const Run& run) {
     TypeAndEnter("long procedure");
     SendMessageW(frame, WM_COMMAND, IDM_FILE_CLOSE_ALL, 0);
     PumpUntilIdle();
+    MeasureBareEditor(run);
     std::fflush(stdout);
 }
 
