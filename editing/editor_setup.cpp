@@ -256,5 +256,5 @@ void ConfigureEditor(HWND editor, const std::string& extension) {
     SciSetCodePage(direct, SwitchOn(t.app.GetUnicodeEnabled()) ? 65001 : 0);
     // The notification handler acts on insertions only; without the mask, styling and folding
     // a large text would notify it once for every line.
-    SciSetModEventMask(direct, kModInsertText);
+    SciSetModEventMask(editor, kModInsertText);
 }

@@ -70,6 +70,10 @@
     X(N0, Redo,                 2011)                       \
     X(N0, CanRedo,              2016)                       \
     X(N0, EmptyUndoBuffer,      2175)                       \
+    X(N0, BeginUndoAction,      2078)                       \
+    X(N0, EndUndoAction,        2079)                       \
+    X(N1, SetModEventMask,      2359, eventMask)            \
+    X(N0, GetModEventMask,      2378)                       \
     X(N0, LinesOnScreen,        2370)                       \
     X(N0, GetModify,            2159)                       \
     X(N2, SetSel,               2160, anchor, caret)        \
@@ -137,8 +141,7 @@
     X(N1, GetFoldExpanded,      2230, line)                 \
     X(N1, SetEdgeColour,        2365, edgeColour)           \
     X(TT, SetProperty,          4004, key, value)           \
-    X(IT, SetKeyWords,          4005, keyWordSet, keyWords)     \
-    X(N1, SetModEventMask,      2359, eventMask)
+    X(IT, SetKeyWords,          4005, keyWordSet, keyWords)
 
 #define VIRN_SCI_DECLARE_N0(H, F, ...) int F(H handle);
 #define VIRN_SCI_DECLARE_N1(H, F, a) int F(H handle, int a);

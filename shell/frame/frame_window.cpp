@@ -18,7 +18,6 @@
 #include "shell/bars/main_menu.h"
 #include "shell/bars/status_bar.h"
 #include "shell/documents/open_document.h"
-#include "shell/commands/pending_find_replace.h"
 #include "shell/commands/pending_editing_commands.h"
 #include "shell/commands/command_dispatch_tools.h"
 #include "shell/documents/pending_saved_state.h"
@@ -258,7 +257,8 @@ LRESULT CALLBACK FrameWindowProc(HWND window, UINT message, WPARAM wParam, LPARA
         return 0;
     default:
         if (FindReplaceMessage && message == FindReplaceMessage) {
-            HandleFindReplaceMessage(window);
+            if (Application)
+                Application->GetFindReplace().HandleDialogMessage(window);
             return 0;
         }
         break;

@@ -119,7 +119,7 @@ TEST_F(DocumentNotify, StylingALargeDocumentDoesNotNotifyPerLine) {
     EXPECT_LT(seen.size(), 100u) << "for " << lines << " lines";
 
     // The same styling with every modification event asked for reaches the handler per line.
-    SciSetModEventMask(SciGetDirectPointer(editor_), SC_MODEVENTMASKALL);
+    SciSetModEventMask(editor_, SC_MODEVENTMASKALL);
     Load(BasicSource(300));
     SciColourise(editor_, 0, -1);
     EXPECT_GT(seen.size(), static_cast<size_t>(SciGetLineCount(editor_) / 2));

@@ -1,6 +1,6 @@
 // The generated source grows procedure by procedure until it reaches the wanted size; the long
 // procedure goes in once half of it is written.
-#include "shell/documents/tests/bench_source.h"
+#include "shell/documents/bench/bench_source.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "app/command_ids.h"
 #include "editing/editor_setup.h"
 #include "shell/documents/open_document.h"
-#include "shell/documents/tests/bench_source.h"
+#include "shell/documents/bench/bench_source.h"
 #include "shell/startup/startup.h"
 
 #include <windows.h>
