@@ -17,7 +17,7 @@
 #include "editing/procedure_combo.h"
 #include "shell/commands/pending_export_print.h"
 #include "shell/export/xhtml_export.h"
-#include "shell/documents/pending_saved_state.h"
+#include "shell/bars/recent_files_menu.h"
 #include "shell/documents/document_window.h"
 #include "app/message_box.h"
 

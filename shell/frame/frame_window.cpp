@@ -20,7 +20,8 @@
 #include "shell/documents/open_document.h"
 #include "editing/procedure_combo.h"
 #include "shell/commands/command_dispatch_tools.h"
-#include "shell/documents/pending_saved_state.h"
+#include "shell/bars/recent_files_menu.h"
+#include "shell/documents/file_set.h"
 #include "shell/frame/ids.h"
 #include "app/message_box.h"
 
@@ -154,7 +155,7 @@ void OnDestroy(HWND frame) {
     DragAcceptFiles(frame, FALSE);
     if (Application) {
         if (Application->GetWindowPlacementSetting())
-            SaveWindowPlacement(frame);
+            Application->SaveWindowPlacement(frame);
         wchar_t folder[MAX_PATH + 1] = {};
         GetCurrentDirectoryW(MAX_PATH, folder);
         Application->SetLastFolder(WideToAnsi(folder));

@@ -8,7 +8,7 @@
 #include "shell/commands/command_states.h"
 #include "editing/procedure_combo.h"
 #include "shell/documents/document_window.h"
-#include "shell/documents/pending_saved_state.h"
+#include "shell/documents/file_set.h"
 
 void InstallOptionFrameCalls() {
     OptionFrameCalls calls;
