@@ -7,6 +7,7 @@
 #include "app/paths.h"
 #include "app/program_folder.h"
 #include "app/virn.h"
+#include "editing/editing_commands.h"
 #include "editing/editor_setup.h"
 #include "framework/control_wrappers.h"
 #include "framework/file_io.h"
@@ -37,21 +38,6 @@ TemplateFile ReadTemplate(HWND owner, const std::wstring& path) {
         return ParseTemplateFile("");
     }
     return ParseTemplateFile(*data);
-}
-
-// TEMPORARY until the editing commands land: the whole-word "|" after the caret goes.
-int ReplaceNextWholeWord(intptr_t direct, const std::string& find, const std::string& replacement) {
-    SciSetTargetStartDirect(direct, SciGetCurrentPosDirect(direct));
-    SciSetTargetEndDirect(direct, SciGetTextLengthDirect(direct));
-    SciSetSearchFlagsDirect(direct, 6);
-    int found = SciSearchInTargetDirect(direct, find);
-    if (found < 0)
-        return -1;
-    SciGotoPosDirect(direct, found);
-    SciSetSelectionStartDirect(direct, found);
-    SciSetSelectionEndDirect(direct, found + static_cast<int>(find.size()));
-    SciReplaceSelDirect(direct, replacement);
-    return found;
 }
 
 void ApplyCompilerSelector(const std::string& selector) {
