@@ -187,21 +187,6 @@ MenuRows RowsOf(const MenuRow (&rows)[N]) {
     return {rows, N};
 }
 
-bool IsBlank(char c) { return c == ' '; }
-
-std::string TrimBlanks(std::string_view text) {
-    while (!text.empty() && IsBlank(text.front()))
-        text.remove_prefix(1);
-    while (!text.empty() && IsBlank(text.back()))
-        text.remove_suffix(1);
-    return std::string(text);
-}
-
-// ToolRecord layout: name 64, path 256, arguments 1023, show-in-menu flag 1.
-constexpr std::size_t kNameOffset = 0, kNameWidth = 64;
-constexpr std::size_t kPathOffset = 64, kPathWidth = 256;
-constexpr std::size_t kShowInMenuOffset = 1343;
-
 }  // namespace
 
 MenuRows MenuRowsOf(MenuSlot slot) {
@@ -229,28 +214,12 @@ std::string ComposeMenuCaption(std::string_view text, std::string_view label) {
     return caption;
 }
 
-// The endings compared are ASCII, so upper-casing ASCII letters is enough.
-bool EndsWithUpperCased(std::string_view text, std::string_view upperSuffix) {
-    if (text.size() < upperSuffix.size())
-        return false;
-    text.remove_prefix(text.size() - upperSuffix.size());
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        char c = text[i];
-        if ((c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c) != upperSuffix[i])
-            return false;
-    }
-    return true;
-}
-
 ToolMenuEntry ReadToolMenuEntry(std::string_view record) {
-    std::string laid(record.substr(0, kToolRecordSize));
-    laid.resize(kToolRecordSize, ' ');
-    std::string_view view(laid);
+    ToolFields tool = ReadToolRecord(record);
     ToolMenuEntry entry;
-    entry.name = TrimBlanks(view.substr(kNameOffset, kNameWidth));
-    entry.path = TrimBlanks(view.substr(kPathOffset, kPathWidth));
-    // The one-byte field read as a number: only the digit 1 gives 1.
-    entry.shown = view[kShowInMenuOffset] == '1';
+    entry.name = tool.name;
+    entry.path = tool.path;
+    entry.shown = tool.showInMenu;
     entry.documentation = EndsWithUpperCased(entry.path, ".CHM") || EndsWithUpperCased(entry.path, ".PDF");
     return entry;
 }

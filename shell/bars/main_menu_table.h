@@ -2,6 +2,8 @@
 // reading of tools-database records into menu entries.
 #pragma once
 
+#include "framework/tool_record.h"
+
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -36,7 +38,6 @@ struct MenuRows {
 
 MenuRows MenuRowsOf(MenuSlot slot);
 std::string ComposeMenuCaption(std::string_view text, std::string_view label);
-bool EndsWithUpperCased(std::string_view text, std::string_view upperSuffix);
 
 // A tools-database record as the menus use it.
 struct ToolMenuEntry {
@@ -46,5 +47,4 @@ struct ToolMenuEntry {
     bool documentation;   // path ends in .CHM or .PDF, any case
 };
 
-constexpr std::size_t kToolRecordSize = 1344;
 ToolMenuEntry ReadToolMenuEntry(std::string_view record);

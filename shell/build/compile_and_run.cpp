@@ -26,7 +26,7 @@
 #include "shell/documents/document_file_io.h"
 #include "shell/documents/document_window.h"
 #include "app/message_box.h"
-#include "shell/build/run_program.h"
+#include "framework/run_program.h"
 #include "shell/documents/save_document.h"
 #include "shell/bars/status_bar_text.h"
 

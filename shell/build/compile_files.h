@@ -3,7 +3,7 @@
 
 #include "framework/file_io.h"
 
-#include "shell/build/run_program.h"
+#include "framework/run_program.h"
 
 #include <optional>
 #include <string>

@@ -51,18 +51,3 @@ std::string BackupRecord(std::string_view backupName, std::string_view text) {
     record.append(text);
     return record;
 }
-
-// 33 bytes: 1, 1, 1, the key name blank-padded to 25, key number 1, start 1 (16-bit, little
-// endian), the key length, 2.
-std::string DatabaseKeySpec(std::string_view keyName, int keyLength) {
-    std::string keySpec = "\x01\x01\x01";
-    std::string name(keyName.substr(0, 25));
-    name.resize(25, ' ');
-    keySpec += name;
-    keySpec += '\x01';
-    keySpec += '\x01';
-    keySpec += '\x00';
-    keySpec += static_cast<char>(keyLength);
-    keySpec += '\x02';
-    return keySpec;
-}

@@ -1,6 +1,8 @@
-// Backups taken when a document is saved: the copy's file name, the record of the backup
-// database and the database's key description.
+// Backups taken when a document is saved: the copy's file name and the record of the backup
+// database.
 #pragma once
+
+#include "framework/tool_record.h"  // DatabaseKeySpec
 
 #include <string>
 #include <string_view>
@@ -16,4 +18,3 @@ std::wstring BackupFileName(std::wstring_view path, bool withDateTime, const Loc
 std::wstring BackupNameOf(std::wstring_view backupFileName);
 std::string BackupRecordKey(std::string_view backupName);
 std::string BackupRecord(std::string_view backupName, std::string_view text);
-std::string DatabaseKeySpec(std::string_view keyName, int keyLength);

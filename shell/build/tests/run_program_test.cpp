@@ -1,5 +1,5 @@
 // RunProgram starts a program, waits for it when asked, and tells a failed start apart.
-#include "shell/build/run_program.h"
+#include "framework/run_program.h"
 
 #include "testing/standin_paths.h"
 

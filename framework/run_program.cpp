@@ -1,7 +1,7 @@
 // CreateProcessW in the editor's own folder and environment. The result says whether the
 // program started at all, which RunProgram's single number cannot: a program that ran and
 // returned 0 and one that never started both give 0 there.
-#include "shell/build/run_program.h"
+#include "framework/run_program.h"
 
 #include <vector>
 
