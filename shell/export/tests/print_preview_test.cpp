@@ -2,7 +2,11 @@
 // it opens over a disabled owner, Print and Print preview do nothing, Close enables the owner.
 #include "shell/export/print_preview.h"
 
+#include "app/command_ids.h"
+#include "app/virn.h"
 #include "framework/ole_container.h"
+#include "framework/sci_interface.h"
+#include "testing/editor_frame.h"
 #include "testing/numbered_texts.h"
 
 #include <gtest/gtest.h>
@@ -91,6 +95,25 @@ TEST_F(PrintPreview, WithNoBrowserStillOpensAndItsButtonsDoNothing) {
     EXPECT_TRUE(seen.ownerDisabled);
     EXPECT_FALSE(seen.browser);
     EXPECT_TRUE(IsWindowEnabled(owner));
+}
+
+TEST(PrintCommand, ShowsThePageOverTheFrameAndLeavesTheFrameEnabled) {
+    UseNumberedTexts();
+    EditorFrame frame(L"VIRN_FB print");
+    ASSERT_NE(frame.window, nullptr);
+    DeleteFileW(Application->GetSettingsFilePath().c_str());
+    HWND document = CreateEditorChild("Untitled1.bas");
+    ShowWindow(document, SW_SHOW);
+    DrainMessages();
+    SciSetText(Application->GetActiveEditor(), "print \"caf\xE9\"\r\n");
+    seen = Seen{};
+    owner = frame.window;
+    SetTimer(nullptr, 0, 50, PressButtons);
+    SendMessageW(frame.window, WM_COMMAND, IDM_FILE_PRINT, 0);
+    EXPECT_TRUE(seen.opened);
+    EXPECT_TRUE(seen.ownerDisabled);
+    EXPECT_TRUE(IsWindowEnabled(frame.window));
+    DeleteFileW(Application->GetSettingsFilePath().c_str());
 }
 
 }  // namespace
