@@ -1,5 +1,6 @@
 // Events of the hosted control: a sink on the control's connection point passes every call on to
 // the handler's Invoke.
+#include "framework/com_counted.h"
 #include "framework/ole_container.h"
 
 #include "framework/ole_site.h"
@@ -8,10 +9,10 @@
 
 namespace {
 
-class EventSink : public IDispatch {
+class EventSink : public ComCounted<IDispatch> {
 public:
     EventSink(IDispatch* control, const IID& eventInterface) : control_(control), iid_(eventInterface) {}
-    virtual ~EventSink() { SetHandler(nullptr); }
+    ~EventSink() override { SetHandler(nullptr); }
 
     void SetHandler(IDispatch* handler) {
         if (handler)
@@ -31,13 +32,6 @@ public:
         AddRef();
         return S_OK;
     }
-    STDMETHODIMP_(ULONG) AddRef() override { return ++references_; }
-    STDMETHODIMP_(ULONG) Release() override {
-        ULONG left = --references_;
-        if (left == 0)
-            delete this;
-        return left;
-    }
     STDMETHODIMP GetTypeInfoCount(UINT* count) override {
         if (count)
             *count = 0;
@@ -56,7 +50,6 @@ private:
     IDispatch* control_;  // not counted: the control outlives its connections
     IID iid_;
     IDispatch* handler_ = nullptr;
-    ULONG references_ = 0;
 };
 
 IConnectionPoint* FindPoint(IDispatch* control, const IID& eventInterface) {

@@ -3,6 +3,7 @@
 // on its site, so a control that keeps one after the window is gone calls into a live site.
 #include "framework/ole_site.h"
 
+#include "framework/com_counted.h"
 #include "framework/ole_container.h"
 
 #include <ocidl.h>
@@ -17,12 +18,13 @@ const IID kIidShellBrowser = {0x000214E2, 0x0000, 0x0000, {0xC0, 0x00, 0x00, 0x0
 const IID kIidAmbientDispatch = {0xFCFB3D25, 0xA0FA, 0x1068, {0xA7, 0x38, 0x08, 0x00, 0x2B, 0x33, 0x71, 0xB5}};
 
 template <class I>
-class SiteObject : public I {
+class SiteObject : public ComCounted<I> {
 public:
-    SiteObject(ContainerSite* site, SiteCell cell, REFIID iid) : site_(site), cell_(cell), iid_(iid) {
+    SiteObject(ContainerSite* site, SiteCell cell, REFIID iid)
+        : ComCounted<I>(1), site_(site), cell_(cell), iid_(iid) {
         AddRefSite(site);
     }
-    virtual ~SiteObject() {
+    ~SiteObject() override {
         if (site_->cells[cell_] == static_cast<IUnknown*>(this))
             site_->cells[cell_] = nullptr;
         ReleaseSite(site_);
@@ -32,17 +34,10 @@ public:
             return E_POINTER;
         if (IsEqualIID(iid, iid_)) {
             *out = static_cast<I*>(this);
-            AddRef();
+            this->AddRef();
             return S_OK;
         }
         return SiteQueryInterface(site_, iid, out);
-    }
-    STDMETHODIMP_(ULONG) AddRef() override { return ++references_; }
-    STDMETHODIMP_(ULONG) Release() override {
-        ULONG left = --references_;
-        if (left == 0)
-            delete this;
-        return left;
     }
 
 protected:
@@ -56,7 +51,6 @@ protected:
     ContainerSite* site_;
     SiteCell cell_;
     IID iid_;
-    ULONG references_ = 1;
 };
 
 int ScreenPixelsPerInch(int index) {

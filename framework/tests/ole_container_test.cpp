@@ -6,6 +6,7 @@
 #include "framework/narvo.h"
 #include "framework/tests/test_control.h"
 #include "framework/win32_helpers.h"
+#include "testing/fake_dispatch.h"
 
 #include <gtest/gtest.h>
 
@@ -51,25 +52,12 @@ HRESULT MakeNothing(const std::wstring&, IDispatch** out) {
 }
 
 // An event handler that records the dispatch ids it is called with.
-class Handler : public IDispatch {
+class Handler : public FakeDispatch {
 public:
-    STDMETHODIMP QueryInterface(REFIID iid, void** out) override {
-        *out = (IsEqualIID(iid, IID_IUnknown) || IsEqualIID(iid, IID_IDispatch)) ? this : nullptr;
-        if (!*out)
-            return E_NOINTERFACE;
-        AddRef();
-        return S_OK;
-    }
-    STDMETHODIMP_(ULONG) AddRef() override { return ++references; }
-    STDMETHODIMP_(ULONG) Release() override { return --references; }
-    STDMETHODIMP GetTypeInfoCount(UINT*) override { return E_NOTIMPL; }
-    STDMETHODIMP GetTypeInfo(UINT, LCID, ITypeInfo**) override { return E_NOTIMPL; }
-    STDMETHODIMP GetIDsOfNames(REFIID, LPOLESTR*, UINT, LCID, DISPID*) override { return E_NOTIMPL; }
     STDMETHODIMP Invoke(DISPID id, REFIID, LCID, WORD, DISPPARAMS*, VARIANT*, EXCEPINFO*, UINT*) override {
         calls.push_back(id);
         return S_OK;
     }
-    ULONG references = 1;
     std::vector<DISPID> calls;
 };
 

@@ -2,6 +2,8 @@
 // own, takes one key, fires events at its one connection and records what the site did.
 #include "framework/tests/test_control.h"
 
+#include "framework/com_counted.h"
+
 #include <ocidl.h>
 #include <olectl.h>
 
@@ -9,15 +11,14 @@ namespace {
 
 TestControlLog controlLog = {};
 
-class TestControl : public IDispatch, public IOleObject, public IOleInPlaceObject,
-                    public IOleInPlaceActiveObject, public IPersistStreamInit,
-                    public IConnectionPointContainer, public IProvideClassInfo2 {
+class TestControl : public ComCounted<IDispatch, IOleObject, IOleInPlaceObject, IOleInPlaceActiveObject,
+                                       IPersistStreamInit, IConnectionPointContainer, IProvideClassInfo2> {
 public:
     TestControl() : point_(this) {
         ++controlLog.live;
         current = this;
     }
-    virtual ~TestControl() {
+    ~TestControl() override {
         if (point_.sink)
             point_.sink->Release();
         if (site_)
@@ -58,13 +59,6 @@ public:
             return E_NOINTERFACE;
         AddRef();
         return S_OK;
-    }
-    STDMETHODIMP_(ULONG) AddRef() override { return ++references_; }
-    STDMETHODIMP_(ULONG) Release() override {
-        ULONG left = --references_;
-        if (left == 0)
-            delete this;
-        return left;
     }
 
     // IDispatch: the automation object has no members.
@@ -315,7 +309,6 @@ private:
             frame_->SetActiveObject(static_cast<IOleInPlaceActiveObject*>(this), L"test control");
     }
 
-    ULONG references_ = 0;
     IOleClientSite* site_ = nullptr;
     IOleInPlaceSite* inPlace_ = nullptr;
     IOleInPlaceFrame* frame_ = nullptr;

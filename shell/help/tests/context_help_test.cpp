@@ -8,6 +8,7 @@
 #include "framework/sci_interface.h"
 #include "shell/help/document_explorer.h"
 #include "testing/editor_frame.h"
+#include "testing/fake_dispatch.h"
 #include "testing/numbered_texts.h"
 
 #include <htmlhelp.h>
@@ -47,19 +48,8 @@ HINSTANCE RecordShellExecute(HWND, const wchar_t* verb, const wchar_t* file, con
 }
 
 // Document Explorer's automation object: records its calls by name; failing names one that fails.
-class FakeExplorer : public IDispatch {
+class FakeExplorer : public FakeDispatch {
 public:
-    STDMETHODIMP QueryInterface(REFIID iid, void** out) override {
-        *out = (IsEqualIID(iid, IID_IUnknown) || IsEqualIID(iid, IID_IDispatch)) ? this : nullptr;
-        if (!*out)
-            return E_NOINTERFACE;
-        AddRef();
-        return S_OK;
-    }
-    STDMETHODIMP_(ULONG) AddRef() override { return ++references; }
-    STDMETHODIMP_(ULONG) Release() override { return --references; }
-    STDMETHODIMP GetTypeInfoCount(UINT*) override { return E_NOTIMPL; }
-    STDMETHODIMP GetTypeInfo(UINT, LCID, ITypeInfo**) override { return E_NOTIMPL; }
     STDMETHODIMP GetIDsOfNames(REFIID, LPOLESTR* names, UINT, LCID, DISPID* id) override {
         for (size_t i = 0; i < kNames.size(); ++i)
             if (kNames[i] == names[0]) {
@@ -77,7 +67,6 @@ public:
     }
     const std::vector<std::wstring> kNames = {L"SetCollection", L"DisplayTopicFromKeyword", L"Search"};
     std::wstring failing;
-    ULONG references = 1;
 };
 
 FakeExplorer explorer;
