@@ -52,12 +52,7 @@ bool ChoiceFileExists() {
 
 }  // namespace
 
-const std::string& UiTextOf(int number) {
-    static const std::string empty;
-    if (number < 0 || static_cast<size_t>(number) >= UiText.size())
-        return empty;
-    return UiText[static_cast<size_t>(number)];
-}
+const std::string& UiTextOf(int number) { return NumberedText(UiText, number); }
 
 std::wstring UiTextWide(int number) { return AnsiToWide(UiTextOf(number)); }
 

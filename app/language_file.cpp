@@ -40,3 +40,10 @@ std::string LanguageLineText(std::string_view line) {
 std::string LanguageNameOf(std::string_view fileName) {
     return fileName.size() > 4 ? std::string(fileName.substr(0, fileName.size() - 4)) : std::string();
 }
+
+const std::string& NumberedText(const std::vector<std::string>& texts, int number) {
+    static const std::string empty;
+    if (number < 0 || static_cast<size_t>(number) >= texts.size())
+        return empty;
+    return texts[static_cast<size_t>(number)];
+}

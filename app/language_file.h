@@ -11,5 +11,7 @@ std::vector<std::string> SplitLineFile(std::string_view data);
 // The text after the first ";" (or the whole line), without outer blanks and tabs, then without
 // leading and then trailing double quotes.
 std::string LanguageLineText(std::string_view line);
+// Text n of a table whose element n holds it; the empty text for numbers it does not reach.
+const std::string& NumberedText(const std::vector<std::string>& texts, int number);
 // A language file's name without its last four characters (the ".lng").
 std::string LanguageNameOf(std::string_view fileName);

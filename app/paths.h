@@ -1,4 +1,5 @@
-// Path texts of the program folder and the files kept in it.
+// Path texts of the program folder and the files kept in it, and the one rule that tells an
+// unsaved document by its title.
 #pragma once
 
 #include <string>
@@ -6,3 +7,7 @@
 
 std::wstring FolderOfFile(std::wstring_view filePath);
 std::wstring JoinPath(std::wstring_view folder, std::wstring_view name);
+
+// Documents that were never saved
+bool IsUntitledDocument(std::wstring_view title);
+bool IsUntitledDocument(std::string_view title);

@@ -145,6 +145,13 @@ int CharsetFromName(std::string_view name) {
     return 0;
 }
 
+std::vector<std::string_view> CharsetNames() {
+    std::vector<std::string_view> names;
+    for (const CharsetRow& row : kCharsets)
+        names.push_back(row.name);
+    return names;
+}
+
 // The fore colour always comes from the style's own group; the switches replace the rest by
 // the Default style's.
 std::vector<BasicStyle> BasicStyles(DefaultSwitches switches) {

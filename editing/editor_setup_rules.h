@@ -17,6 +17,7 @@ ExtensionGroup GroupOfLexer(int lexer);
 
 // Character sets
 int CharsetFromName(std::string_view name);
+std::vector<std::string_view> CharsetNames();  // in the order the option dialog adds them
 
 // Flags: the Editor options flags are on only at 1, the other switches at any non-zero value
 constexpr bool EditorFlagOn(int value) { return value == 1; }

@@ -8,6 +8,7 @@ MessageResponder messageResponder;
 FileDialogResponder fileDialogResponder;
 PromptResponder promptResponder;
 PromptOrCancelResponder promptOrCancelResponder;
+ColorDialogResponder colorDialogResponder;
 }  // namespace
 
 void SetMessageResponder(MessageResponder responder) { messageResponder = std::move(responder); }
@@ -33,3 +34,9 @@ void SetPromptOrCancelResponder(PromptOrCancelResponder responder) {
 }
 
 const PromptOrCancelResponder& CurrentPromptOrCancelResponder() { return promptOrCancelResponder; }
+
+void SetColorDialogResponder(ColorDialogResponder responder) {
+    colorDialogResponder = std::move(responder);
+}
+
+const ColorDialogResponder& CurrentColorDialogResponder() { return colorDialogResponder; }

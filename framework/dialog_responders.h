@@ -42,3 +42,8 @@ using PromptOrCancelResponder = std::function<std::optional<std::wstring>(
     const std::wstring& caption, const std::wstring& prompt, const std::wstring& initialText)>;
 void SetPromptOrCancelResponder(PromptOrCancelResponder responder);
 const PromptOrCancelResponder& CurrentPromptOrCancelResponder();
+
+// The colour dialog; the responder returns the chosen colour, or std::nullopt for Cancel.
+using ColorDialogResponder = std::function<std::optional<COLORREF>(HWND owner, COLORREF initial)>;
+void SetColorDialogResponder(ColorDialogResponder responder);
+const ColorDialogResponder& CurrentColorDialogResponder();

@@ -40,3 +40,12 @@ DWORD RunProgram(const std::wstring& commandLine, int showState, BOOL inheritHan
         SetLastError(run.error);
     return run.result;
 }
+
+// The path in double quotes, so that a path with blanks starts that program and no other; the
+// arguments follow after one blank.
+std::wstring ProgramCommandLine(const std::wstring& path, const std::wstring& arguments) {
+    std::wstring line = L"\"" + path + L"\"";
+    if (!arguments.empty())
+        line += L" " + arguments;
+    return line;
+}

@@ -16,3 +16,4 @@ struct ProgramRun {
 [[nodiscard]] ProgramRun StartProgram(const std::wstring& commandLine, int showState,
                                       BOOL inheritHandles = FALSE);
 DWORD RunProgram(const std::wstring& commandLine, int showState, BOOL inheritHandles = FALSE);
+std::wstring ProgramCommandLine(const std::wstring& path, const std::wstring& arguments = L"");

@@ -70,6 +70,10 @@
     X(N0, Redo,                 2011)                       \
     X(N0, CanRedo,              2016)                       \
     X(N0, EmptyUndoBuffer,      2175)                       \
+    X(N0, BeginUndoAction,      2078)                       \
+    X(N0, EndUndoAction,        2079)                       \
+    X(N1, SetModEventMask,      2359, eventMask)            \
+    X(N0, GetModEventMask,      2378)                       \
     X(N0, LinesOnScreen,        2370)                       \
     X(N0, GetModify,            2159)                       \
     X(N2, SetSel,               2160, anchor, caret)        \

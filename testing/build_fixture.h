@@ -104,16 +104,13 @@ protected:
         return text;
     }
 
+    // How long a test waits to be sure that no program was started: a started one has long
+    // written its record by then, even on a busy machine.
+    static constexpr DWORD kNothingStartedMs = 5000;
+
     // What a started program recorded, once it has; "" when it did not within the time.
     static std::string RecordOf(const std::wstring& program, DWORD waitMs = 10000) {
-        std::wstring record = program + L".run.txt";
-        for (DWORD waited = 0; waited < waitMs; waited += 50) {
-            std::string bytes = ReadBytes(record);
-            if (bytes.find("\r\nshow=") != std::string::npos)
-                return bytes;
-            Sleep(50);
-        }
-        return std::string();
+        return WaitForRunRecord(program, waitMs);
     }
 
     CNarvo frame_;

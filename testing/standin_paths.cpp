@@ -52,3 +52,14 @@ std::string Utf8(const std::wstring& text) {
         WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), out.data(), n, nullptr, nullptr);
     return out;
 }
+
+std::string WaitForRunRecord(const std::wstring& program, unsigned long waitMs) {
+    std::wstring record = program + L".run.txt";
+    for (unsigned long waited = 0; waited < waitMs; waited += 50) {
+        std::string bytes = ReadBytes(record);
+        if (bytes.find("\r\nshow=") != std::string::npos)
+            return bytes;
+        Sleep(50);
+    }
+    return std::string();
+}

@@ -12,3 +12,5 @@ void WriteBytes(const std::wstring& path, const std::string& bytes);
 std::string ReadBytes(const std::wstring& path);
 bool FileExists(const std::wstring& path);
 std::string Utf8(const std::wstring& text);
+// What a recorder stand-in wrote beside itself once it is complete; "" when it did not in time.
+std::string WaitForRunRecord(const std::wstring& program, unsigned long waitMs = 10000);

@@ -3,12 +3,12 @@
 // other handles and processes read and write in between, and each call sees their commits.
 #include "trm/database.h"
 
+#include "trm/record_sum.h"
 #include "trm/trm.h"
 #include "third_party/sqlite/sqlite3.h"
 
 #include <windows.h>
 
-#include <array>
 #include <cstdint>
 
 namespace {
@@ -25,8 +25,7 @@ const std::string kSchema =
     "CREATE TABLE trm_record(id INTEGER PRIMARY KEY, nkey BLOB NOT NULL UNIQUE, data BLOB NOT NULL,"
     " sum INTEGER NOT NULL);";
 
-// nkey is the key in comparison form; sum is the CRC-32 of data, since SQLite checks the structure
-// of its pages but not the bytes of a record.
+// nkey is the key in comparison form; sum is RecordSum of data.
 const char* const kQuerySql[] = {
     "INSERT INTO trm_record(nkey, data, sum) VALUES(:key, :data, :sum)",
     "UPDATE trm_record SET nkey = :key, data = :data, sum = :sum WHERE nkey = :at",
@@ -36,23 +35,6 @@ const char* const kQuerySql[] = {
     "SELECT nkey, data, sum FROM trm_record ORDER BY nkey LIMIT 1",
     "SELECT nkey, data, sum FROM trm_record WHERE nkey > :at ORDER BY nkey LIMIT 1",
 };
-
-uint32_t Crc32(std::string_view bytes) {
-    static const auto table = [] {
-        std::array<uint32_t, 256> t{};
-        for (uint32_t i = 0; i < 256; ++i) {
-            uint32_t c = i;
-            for (int k = 0; k < 8; ++k)
-                c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
-            t[i] = c;
-        }
-        return t;
-    }();
-    uint32_t c = 0xFFFFFFFFu;
-    for (char b : bytes)
-        c = table[(c ^ static_cast<unsigned char>(b)) & 0xFF] ^ (c >> 8);
-    return c ^ 0xFFFFFFFFu;
-}
 
 int ResultOf(int rc) {
     switch (rc & 0xFF) {
@@ -238,7 +220,7 @@ int Database::Write(Query query, std::string_view record, std::string_view at) {
     BindBlob(s.get(), ":key", key);
     BindBlob(s.get(), ":data", record);
     if (int index = sqlite3_bind_parameter_index(s.get(), ":sum"))
-        sqlite3_bind_int64(s.get(), index, Crc32(record));
+        sqlite3_bind_int64(s.get(), index, RecordSum(record));
     BindBlob(s.get(), ":at", at);
     int rc = sqlite3_step(s.get());
     return rc == SQLITE_DONE ? TRM_OK : ResultOf(rc);
@@ -294,7 +276,7 @@ int Database::Get(Seek seek, std::string_view key, std::string* record) {
     if (rc != SQLITE_ROW)
         return ResultOf(rc);
     std::string_view data = ColumnBytes(s.get(), 1);
-    if (ColumnBytes(s.get(), 0) != RecordKey(data, field_) || sqlite3_column_int64(s.get(), 2) != Crc32(data))
+    if (ColumnBytes(s.get(), 0) != RecordKey(data, field_) || sqlite3_column_int64(s.get(), 2) != RecordSum(data))
         return TRM_DAMAGED;
     current_.assign(ColumnBytes(s.get(), 0));
     hasCurrent_ = true;

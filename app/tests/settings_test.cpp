@@ -4,7 +4,9 @@
 #include "app/program_folder.h"
 #include "app/virn.h"
 #include "testing/test_seams.h"
+#include "testing/view_menu.h"
 #include "framework/text_convert.h"
+#include "third_party/scite-src/scintilla/include/Scintilla.h"
 
 #include <windows.h>
 
@@ -16,9 +18,6 @@
 #include <vector>
 
 namespace {
-
-constexpr UINT SCI_GETMARGINWIDTHN = 2243;
-constexpr UINT SCI_GETEDGECOLUMN = 2360;
 
 // One named getter and setter per row, reached through the table order.
 struct NamedSetting {
@@ -79,11 +78,8 @@ protected:
     }
 
     HMENU GiveMenuBar() {
-        menuBar_ = CreateMenu();
-        HMENU view = CreatePopupMenu();
-        for (UINT id : {3405u, 3406u, 3407u, 3408u, 3409u, 3410u, 3413u, 3414u})
-            AppendMenuW(view, MF_STRING, id, L"item");
-        AppendMenuW(menuBar_, MF_POPUP, reinterpret_cast<UINT_PTR>(view), L"View");
+        HMENU view = nullptr;
+        menuBar_ = MakeViewMenuBar(&view);
         virn_->SetMainMenu(menuBar_);
         virn_->SetViewMenu(view);
         return menuBar_;
@@ -304,7 +300,7 @@ TEST_F(Settings, MarginAndEdgeSettersChangeTheActiveEditor) {
     EXPECT_EQ(edge(), 0);
 
     // A missing LineNumbers key clears the margin of the active editor.
-    SendMessageW(editor, 2242, 0, 40);
+    SendMessageW(editor, SCI_SETMARGINWIDTHN, 0, 40);
     Store(SettingId::LineNumbers, nullptr);
     EXPECT_EQ(virn_->GetLineNumbers(), 0);
     EXPECT_EQ(margin(0), 0);

@@ -2,9 +2,12 @@
 // fold markers.
 #include "editing/editor_setup_rules.h"
 
+#include "third_party/scite-src/scintilla/include/Scintilla.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <set>
 #include <string>
 
@@ -48,14 +51,21 @@ TEST(EditorSetupRules, GroupsAndLexerNumbersMapBothWays) {
     EXPECT_EQ(GroupOfLexer(0), ExtensionGroup::None);
 }
 
+// The numbers are the component's own names for the character sets.
 TEST(EditorSetupRules, CharsetNamesMatchExactly) {
     struct Case { const char* name; int number; } cases[] = {
-        {"Default", 1},       {"Ansi", 0},         {"Arabic", 178},   {"Baltic", 186},
-        {"Chinese Big 5", 136}, {"East Europe", 238}, {"GB 2312", 134}, {"Greek", 161},
-        {"Hangul", 129},      {"Hebrew", 177},     {"Johab", 130},    {"Mac", 77},
-        {"OEM", 255},         {"Russian", 204},    {"Shiftjis", 128}, {"Symbol", 2},
-        {"Thai", 222},        {"Turkish", 162},    {"Vietnamese", 163},
-        {"default", 0},       {"", 0},             {"Greek ", 0},     {"Chinese", 0},
+        {"Default", SC_CHARSET_DEFAULT},         {"Ansi", SC_CHARSET_ANSI},
+        {"Arabic", SC_CHARSET_ARABIC},           {"Baltic", SC_CHARSET_BALTIC},
+        {"Chinese Big 5", SC_CHARSET_CHINESEBIG5}, {"East Europe", SC_CHARSET_EASTEUROPE},
+        {"GB 2312", SC_CHARSET_GB2312},          {"Greek", SC_CHARSET_GREEK},
+        {"Hangul", SC_CHARSET_HANGUL},           {"Hebrew", SC_CHARSET_HEBREW},
+        {"Johab", SC_CHARSET_JOHAB},             {"Mac", SC_CHARSET_MAC},
+        {"OEM", SC_CHARSET_OEM},                 {"Russian", SC_CHARSET_RUSSIAN},
+        {"Shiftjis", SC_CHARSET_SHIFTJIS},       {"Symbol", SC_CHARSET_SYMBOL},
+        {"Thai", SC_CHARSET_THAI},               {"Turkish", SC_CHARSET_TURKISH},
+        {"Vietnamese", SC_CHARSET_VIETNAMESE},
+        {"default", SC_CHARSET_ANSI},            {"", SC_CHARSET_ANSI},
+        {"Greek ", SC_CHARSET_ANSI},             {"Chinese", SC_CHARSET_ANSI},
     };
     for (const Case& c : cases)
         EXPECT_EQ(CharsetFromName(c.name), c.number) << '"' << c.name << '"';
@@ -162,6 +172,7 @@ TEST(EditorSetupRules, FoldPropertiesByGroupAndExtension) {
     EXPECT_TRUE(props(ExtensionGroup::None, ".TXT", true).empty());
 }
 
+// Markers and shapes by the component's names: open, closed, sub, tail, end, open-mid, mid-tail.
 TEST(EditorSetupRules, FoldMarkersBySymbol) {
     using Markers = std::vector<std::pair<int, int>>;
     auto markers = [](int symbol) {
@@ -170,17 +181,31 @@ TEST(EditorSetupRules, FoldMarkersBySymbol) {
             out.emplace_back(m.marker, m.shape);
         return out;
     };
-    EXPECT_EQ(markers(1), (Markers{{31, 6}, {30, 2}, {29, 5}, {28, 5}, {25, 5}, {26, 5}, {27, 5}}));
-    EXPECT_EQ(markers(2), (Markers{{31, 7}, {30, 8}, {29, 5}, {28, 5}, {25, 5}, {26, 5}, {27, 5}}));
-    EXPECT_EQ(markers(3),
-              (Markers{{31, 20}, {30, 18}, {29, 9}, {28, 16}, {25, 19}, {26, 21}, {27, 17}}));
-    EXPECT_EQ(markers(4),
-              (Markers{{31, 14}, {30, 12}, {29, 9}, {28, 10}, {25, 13}, {26, 15}, {27, 11}}));
+    auto shapes = [](int open, int closed, int sub, int tail, int end, int openMid, int midTail) {
+        return Markers{{SC_MARKNUM_FOLDEROPEN, open},     {SC_MARKNUM_FOLDER, closed},
+                       {SC_MARKNUM_FOLDERSUB, sub},       {SC_MARKNUM_FOLDERTAIL, tail},
+                       {SC_MARKNUM_FOLDEREND, end},       {SC_MARKNUM_FOLDEROPENMID, openMid},
+                       {SC_MARKNUM_FOLDERMIDTAIL, midTail}};
+    };
+    const int empty = SC_MARK_EMPTY;
+    EXPECT_EQ(markers(1), shapes(SC_MARK_ARROWDOWN, SC_MARK_ARROW, empty, empty, empty, empty, empty));
+    EXPECT_EQ(markers(2), shapes(SC_MARK_MINUS, SC_MARK_PLUS, empty, empty, empty, empty, empty));
+    EXPECT_EQ(markers(3), shapes(SC_MARK_CIRCLEMINUS, SC_MARK_CIRCLEPLUS, SC_MARK_VLINE,
+                                 SC_MARK_LCORNERCURVE, SC_MARK_CIRCLEPLUSCONNECTED,
+                                 SC_MARK_CIRCLEMINUSCONNECTED, SC_MARK_TCORNERCURVE));
+    EXPECT_EQ(markers(4), shapes(SC_MARK_BOXMINUS, SC_MARK_BOXPLUS, SC_MARK_VLINE, SC_MARK_LCORNER,
+                                 SC_MARK_BOXPLUSCONNECTED, SC_MARK_BOXMINUSCONNECTED,
+                                 SC_MARK_TCORNER));
     for (int symbol : {0, 5, -1, 100})
         EXPECT_TRUE(markers(symbol).empty()) << symbol;
 }
 
+// Letters, digits and the four marks "~", ".", "_", ":" and "\\", each once, and nothing else.
 TEST(EditorSetupRules, WordCharacters) {
-    EXPECT_EQ(kEditorWordCharacters.size(), 67u);
-    EXPECT_EQ(kEditorWordCharacters.substr(0, 5), "~._:\\");
+    std::set<char> expected = {'~', '.', '_', ':', '\\'};
+    for (int c = 0; c < 128; ++c)
+        if (isalnum(c))
+            expected.insert(static_cast<char>(c));
+    std::multiset<char> given(kEditorWordCharacters.begin(), kEditorWordCharacters.end());
+    EXPECT_EQ(given, std::multiset<char>(expected.begin(), expected.end()));
 }

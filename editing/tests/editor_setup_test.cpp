@@ -6,39 +6,13 @@
 #include "editor_fixture.h"
 #include "framework/text_convert.h"
 #include "app/command_ids.h"
+#include "third_party/scite-src/scintilla/include/Scintilla.h"
+
+#include <algorithm>
+#include <cctype>
+#include <string_view>
 
 namespace {
-
-constexpr UINT SCI_GETSTYLEAT = 2010;
-constexpr UINT SCI_STYLEGETFORE = 2481;
-constexpr UINT SCI_STYLEGETBACK = 2482;
-constexpr UINT SCI_STYLEGETBOLD = 2483;
-constexpr UINT SCI_STYLEGETSIZE = 2485;
-constexpr UINT SCI_STYLEGETFONT = 2486;
-constexpr UINT SCI_STYLEGETCASE = 2489;
-constexpr UINT SCI_STYLEGETCHARACTERSET = 2490;
-constexpr UINT SCI_GETLEXERLANGUAGE = 4012;
-constexpr UINT SCI_GETPROPERTYINT = 4010;
-constexpr UINT SCI_GETLINEVISIBLE = 2228;
-constexpr UINT SCI_GETMARGINTYPEN = 2241;
-constexpr UINT SCI_GETMARGINWIDTHN = 2243;
-constexpr UINT SCI_GETMARGINMASKN = 2245;
-constexpr UINT SCI_GETMARGINSENSITIVEN = 2247;
-constexpr UINT SCI_GETUSETABS = 2125;
-constexpr UINT SCI_GETTABWIDTH = 2121;
-constexpr UINT SCI_GETINDENT = 2123;
-constexpr UINT SCI_GETINDENTATIONGUIDES = 2133;
-constexpr UINT SCI_GETVIEWEOL = 2355;
-constexpr UINT SCI_GETVIEWWS = 2020;
-constexpr UINT SCI_GETEDGEMODE = 2362;
-constexpr UINT SCI_GETEDGECOLUMN = 2360;
-constexpr UINT SCI_GETZOOM = 2374;
-constexpr UINT SCI_GETCODEPAGE = 2137;
-constexpr UINT SCI_GETCARETLINEVISIBLE = 2095;
-constexpr UINT SCI_GETMULTIPLESELECTION = 2564;
-constexpr UINT SCI_GETWORDCHARS = 2646;
-constexpr UINT SCI_MARKERSYMBOLDEFINED = 2529;
-constexpr int SC_FOLDLEVELHEADERFLAG = 0x2000;
 
 constexpr int kViewCommands[] = {IDM_VIEW_USE_TABS,       IDM_VIEW_AUTO_INDENT,
                                  IDM_VIEW_LINE_NUMBERS,   IDM_VIEW_MARGIN,
@@ -342,12 +316,20 @@ TEST_F(EditorSetup, MarginsTabsAndCodePageFollowTheSettings) {
     EXPECT_EQ(Send(SCI_GETINDENT), 4);  // the block step, with or without guides
     EXPECT_EQ(Send(SCI_GETEDGECOLUMN), 80);
     EXPECT_EQ(Send(SCI_GETZOOM), 2);
-    EXPECT_EQ(Send(SCI_GETCODEPAGE), 65001);
+    EXPECT_EQ(Send(SCI_GETCODEPAGE), SC_CP_UTF8);
     EXPECT_EQ(Send(SCI_GETCARETLINEVISIBLE), 0);
     EXPECT_EQ(Send(SCI_GETMULTIPLESELECTION), 1);
-    EXPECT_EQ(Text(SCI_GETWORDCHARS).size(), 67u);
+    // Letters, digits and "~._:\\", in the component's own order.
+    std::string words;
+    for (int c = 1; c < 128; ++c)
+        if (isalnum(c) || std::string_view("~._:\\").find(static_cast<char>(c)) != std::string_view::npos)
+            words += static_cast<char>(c);
+    std::string given = Text(SCI_GETWORDCHARS);
+    std::sort(given.begin(), given.end());
+    EXPECT_EQ(given, words);
     struct Margin { int type, mask, width; } margins[] = {
-        {1, 0, 0}, {0, 1, 16}, {0, static_cast<int>(0xFE000000u), 20}};
+        {SC_MARGIN_NUMBER, 0, 0}, {SC_MARGIN_SYMBOL, 1, 16},
+        {SC_MARGIN_SYMBOL, static_cast<int>(SC_MASK_FOLDERS), 20}};
     for (int m = 0; m < 3; ++m) {
         EXPECT_EQ(Send(SCI_GETMARGINTYPEN, m), margins[m].type) << m;
         EXPECT_EQ(static_cast<int>(Send(SCI_GETMARGINMASKN, m)), margins[m].mask) << m;

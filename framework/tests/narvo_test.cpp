@@ -252,8 +252,12 @@ TEST(NarvoMisc, FontsIconsAndDpiAwareness) {
     n.SetClassStyle(CS_DBLCLKS);
     EXPECT_EQ(n.GetClassStyle(), static_cast<DWORD>(CS_DBLCLKS));
     EXPECT_NE(n.GetDefaultFont(), nullptr);
-    EXPECT_TRUE(CNarvo::ProcessIsDpiAware() == 0 || CNarvo::ProcessIsDpiAware() == 1);
     DestroyWindow(w);
+    // The system's own answer, asked directly, before and after the program declares itself
+    // aware (last in the program, so no other test runs changed by it).
+    EXPECT_EQ(CNarvo::ProcessIsDpiAware(), IsProcessDPIAware());
+    ASSERT_TRUE(SetProcessDPIAware());
+    EXPECT_EQ(CNarvo::ProcessIsDpiAware(), TRUE);
 }
 
 }  // namespace

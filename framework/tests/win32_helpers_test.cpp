@@ -86,7 +86,6 @@ TEST(Files, RegularFileExists) {
         {L"plain.txt", FILE_ATTRIBUTE_NORMAL, 1},
         {L"hidden.txt", FILE_ATTRIBUTE_HIDDEN, 1},
         {L"readonly.txt", FILE_ATTRIBUTE_READONLY, 1},
-        {L"temporary.txt", FILE_ATTRIBUTE_TEMPORARY, 0},
     };
     for (const Case& c : cases) {
         std::wstring path = dir + L"\\" + c.name;
@@ -94,10 +93,6 @@ TEST(Files, RegularFileExists) {
         HANDLE h = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, c.attributes, nullptr);
         ASSERT_NE(h, INVALID_HANDLE_VALUE);
         CloseHandle(h);
-        // Wine keeps no temporary attribute on a Unix file system; test the case where it sticks.
-        if ((c.attributes & FILE_ATTRIBUTE_TEMPORARY) &&
-            !(GetFileAttributesW(path.c_str()) & FILE_ATTRIBUTE_TEMPORARY))
-            continue;
         EXPECT_EQ(RegularFileExists(path), c.expected) << c.name;
     }
     EXPECT_EQ(RegularFileExists(L""), 0);
@@ -110,6 +105,26 @@ TEST(Files, RegularFileExists) {
         DeleteFileW(path.c_str());
     }
     RemoveDirectoryW(dir.c_str());
+}
+
+// Wine keeps only the hidden and system attributes on a Unix file system, so there a temporary
+// file cannot be made; the case is then reported as skipped rather than passed.
+TEST(Files, ATemporaryFileIsNotARegularFile) {
+    std::wstring path = TempPath(L"virn_rfe_temporary.txt");
+    SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_NORMAL);
+    HANDLE h = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                           FILE_ATTRIBUTE_TEMPORARY, nullptr);
+    ASSERT_NE(h, INVALID_HANDLE_VALUE);
+    CloseHandle(h);
+    if (!(GetFileAttributesW(path.c_str()) & FILE_ATTRIBUTE_TEMPORARY))
+        SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_TEMPORARY);
+    bool sticks = (GetFileAttributesW(path.c_str()) & FILE_ATTRIBUTE_TEMPORARY) != 0;
+    int exists = RegularFileExists(path);
+    SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_NORMAL);
+    DeleteFileW(path.c_str());
+    if (!sticks)
+        GTEST_SKIP() << "this file system keeps no temporary attribute";
+    EXPECT_EQ(exists, 0);
 }
 
 TEST(Version, TwoDecimals) {

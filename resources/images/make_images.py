@@ -1147,6 +1147,20 @@ ICONS = [("virn.ico", icon_virn), ("document.ico", icon_document),
          ("tab_document.ico", icon_document), ("virn_tools.ico", icon_tools)]
 
 
+def icon_browse(c):
+    """The tools manager's browse button: an open folder, at 16 or 24 pixels."""
+    k = c.n / 16.0
+    S = lambda a: a * k
+    c.shape(c.poly([(S(0.5), S(3)), (S(5), S(3)), (S(6.5), S(4.5)), (S(13), S(4.5)),
+                    (S(13), S(13)), (S(0.5), S(13))]), vgrad(YEL_B, YEL_B, S(3), S(13)), YEL_EDGE)
+    c.shape(c.poly([(S(3), S(7)), (S(15.5), S(7)), (S(13), S(13)), (S(0.5), S(13))]),
+            vgrad(YEL_T, YEL_B, S(7), S(13)), YEL_EDGE)
+
+
+# Single-size icons for buttons: the file holds only the size the button shows.
+BUTTON_ICONS = [("browse.ico", icon_browse, 16), ("browse_large.ico", icon_browse, 24)]
+
+
 # ---------------------------------------------------------------- rendering
 
 def render_glyph(index, n):
@@ -1323,6 +1337,8 @@ def outputs():
     files[os.path.join(HERE, "toolbar_images.rc")] = "".join(rc).encode("ascii")
     for name, func in ICONS:
         files[os.path.join(ICON_DIR, name)] = ico([render_icon(func, n) for n in (16, 32, 48)])
+    for name, func, n in BUTTON_ICONS:
+        files[os.path.join(ICON_DIR, name)] = ico([render_icon(func, n)])
     return files
 
 

@@ -11,6 +11,8 @@
 #include "framework/win32_helpers.h"
 #include "app/command_ids.h"
 #include "shell/bars/main_menu_table.h"
+#include "shell/commands/tool_command_rules.h"
+#include "shell/commands/tool_menu_keys.h"
 #include "trm/trm.h"
 
 #include <iterator>
@@ -89,18 +91,20 @@ void ApplyPositionFlags(HMENU bar) {
 }
 
 void AppendToolItem(const ToolMenuEntry& entry) {
-    std::wstring caption = AnsiToWide(entry.name);
+    std::wstring caption = AnsiToWide(MenuCaptionOfName(entry.name));
+    int id = 0;
     if (entry.documentation) {
         int k = Application->GetDocumentationItemCounter();
-        AppendMenuW(Application->GetDocumentationMenu(), MF_STRING,
-                    static_cast<UINT_PTR>(IDM_DOCUMENTATION_ITEM_BASE + k), caption.c_str());
+        id = IDM_DOCUMENTATION_ITEM_BASE + k;
+        AppendMenuW(Application->GetDocumentationMenu(), MF_STRING, static_cast<UINT_PTR>(id), caption.c_str());
         Application->SetDocumentationItemCounter(k + 1);
     } else {
         int k = Application->GetToolItemCounter();
-        AppendMenuW(Application->GetToolsMenu(), MF_STRING,
-                    static_cast<UINT_PTR>(IDM_TOOL_ITEM_BASE + k), caption.c_str());
+        id = IDM_TOOL_ITEM_BASE + k;
+        AppendMenuW(Application->GetToolsMenu(), MF_STRING, static_cast<UINT_PTR>(id), caption.c_str());
         Application->SetToolItemCounter(k + 1);
     }
+    RememberToolMenuKey(id, entry.name);
 }
 
 // The record text that a read returned: empty when there is none.
@@ -110,8 +114,8 @@ std::string RecordText(int length, const char* buffer, int capacity) {
     return std::string(buffer, static_cast<size_t>(length < capacity ? length : capacity));
 }
 
-// Records come in key order, that is by tool name. The caption is the trimmed name exactly: the
-// tool command finds the record again by that caption.
+// Records come in key order, that is by tool name. The caption shows the trimmed name; the tool
+// command finds the record again by the key remembered for its id.
 void AppendToolsDatabaseItems(const std::wstring& databasePath, HWND frame) {
     if (!RegularFileExists(databasePath))
         return;
@@ -146,6 +150,7 @@ HMENU BuildMainMenuFor(CNarvo& frame, const std::wstring& programFolder) {
     AppendRows(bar, MenuRowsOf(MenuSlot::Bar));
     Application->SetDocumentationItemCounter(1);
     Application->SetToolItemCounter(1);
+    ForgetToolMenuKeys();
     AppendToolsDatabaseItems(ToolsDatabasePath(programFolder), frame.GetHandle());
     ApplyPositionFlags(bar);
     SetMenu(frame.GetHandle(), bar);

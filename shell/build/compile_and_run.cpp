@@ -119,7 +119,7 @@ std::optional<Source> SourceToBuild(HWND frame, HWND editor, const std::wstring&
     Source s;
     s.title = document ? GetWindowTextString(document) : std::wstring();
     s.path = WideToAnsi(s.title);
-    s.untitled = IsUntitledTitle(s.path);
+    s.untitled = IsUntitledDocument(s.title);
     if (s.untitled) {
         SetCurrentDirectoryW(tempFolder.c_str());
         if (!SaveToTempFile(frame, editor, s.title))

@@ -31,10 +31,6 @@ std::string QuotedOutputBefore(std::string_view line, std::string_view endMarker
 
 }  // namespace
 
-bool IsUntitledTitle(std::string_view title) {
-    return !HoldsAnyOf(title, ":\\/") && StartsWithNoCase(title, "UNTITLED");
-}
-
 bool IsBasicSource(std::string_view path) { return EndsWithNoCase(path, ".BAS"); }
 
 bool IsGeneratedSource(std::string_view fileName) {

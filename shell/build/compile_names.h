@@ -12,7 +12,6 @@ inline constexpr std::string_view kGeneratedDllBatch = "_compile_Dll.bat";
 inline constexpr std::string_view kGeneratedDllLog = "_compile_Dll_log.txt";
 
 // Documents and paths
-bool IsUntitledTitle(std::string_view title);
 bool IsBasicSource(std::string_view path);
 bool IsGeneratedSource(std::string_view fileName);
 std::string SourceFileName(std::string_view path);

@@ -2,6 +2,7 @@
 #include "shell/build/compile_plan.h"
 
 #include "app/language_file.h"
+#include "app/paths.h"
 #include "app/command_ids.h"
 #include "shell/build/compile_batch.h"
 #include "shell/build/compile_names.h"
@@ -49,9 +50,9 @@ std::string ProgramCommandLine(std::string_view program, std::string_view argume
 }
 
 // An untitled document was built from a copy in the temporary folder: the log's file names
-// point there, not at any document the user has.
+// point there, not at any document the user has. A saved file is looked for whatever its name.
 bool LooksForErrorFile(std::string_view title) {
-    return HoldsAnyOf(title, ":\\/") && !StartsWithNoCase(SourceFileName(title), "UNTITLED");
+    return HoldsAnyOf(title, ":\\/") && !IsUntitledDocument(title);
 }
 
 std::string ErrorFilePath(std::string_view name, std::string_view currentFolder) {

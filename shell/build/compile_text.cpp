@@ -2,6 +2,8 @@
 // option names and file endings, never user text in another script.
 #include "shell/build/compile_text.h"
 
+#include "framework/tool_record.h"
+
 namespace buildtext {
 
 namespace {
@@ -21,12 +23,7 @@ bool IsOptionSeparator(char c) { return c == ' ' || c == '\t'; }
 
 }  // namespace
 
-std::string UpperAscii(std::string_view text) {
-    std::string out(text);
-    for (char& c : out)
-        c = UpperChar(c);
-    return out;
-}
+std::string UpperAscii(std::string_view text) { return UpperAsciiText(text); }
 
 bool EndsWithNoCase(std::string_view text, std::string_view ending) {
     return text.size() >= ending.size() && SameNoCase(text.substr(text.size() - ending.size()), ending);
@@ -53,7 +50,7 @@ std::string TrimChars(std::string_view text, std::string_view chars) {
     return std::string(text.substr(first, last - first + 1));
 }
 
-std::string TrimBlanks(std::string_view text) { return TrimChars(text, " "); }
+std::string TrimBlanks(std::string_view text) { return TrimSpaces(text); }
 
 std::string TrimRightChars(std::string_view text, std::string_view chars) {
     size_t last = text.find_last_not_of(chars);

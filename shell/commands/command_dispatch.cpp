@@ -4,17 +4,17 @@
 #include "shell/commands/command_dispatch.h"
 
 #include "app/virn.h"
+#include "editing/goto_line.h"
 #include "editing/procedure_navigation.h"
 #include "framework/sci_interface.h"
 #include "framework/win32_helpers.h"
 #include "shell/commands/command_dispatch_handlers.h"
 #include "app/command_ids.h"
+#include "options/option_dialogs.h"
 #include "shell/commands/command_states.h"
 #include "shell/documents/open_document.h"
-#include "shell/commands/pending_find_replace.h"
 #include "shell/commands/pending_editing_commands.h"
-#include "shell/commands/pending_formatter.h"
-#include "shell/commands/pending_option_dialogs.h"
+#include "shell/commands/format_document.h"
 
 #include <algorithm>
 
@@ -25,6 +25,12 @@ constexpr int (*kGotoPreviousProcedure)(HWND) = GotoPreviousProcedure;
 constexpr int (*kGotoNextProcedure)(HWND) = GotoNextProcedure;
 constexpr int (*kGotoProcedureStart)(HWND) = GotoProcedureStart;
 constexpr int (*kGotoProcedureEnd)(HWND) = GotoProcedureEnd;
+
+// The find object's operations take the frame.
+template <void (CFindReplace::*Operation)(HWND)>
+void OnFindReplace(const CommandCall& call) {
+    (Application->GetFindReplace().*Operation)(call.frame);
+}
 
 constexpr unsigned kEdit = kNeedsEditor;
 constexpr unsigned kEditRefresh = kNeedsEditor | kRefresh;
@@ -84,9 +90,9 @@ std::vector<FrameCommandRow> BuildRows() {
         // Search
         Row(IDM_SEARCH_FIND, ShowFindOrReplace),
         Row(IDM_SEARCH_REPLACE, ShowFindOrReplace),
-        Row(IDM_SEARCH_FIND_NEXT, OnFrame<FindNextFromSelection>),
-        Row(IDM_SEARCH_FIND_PREVIOUS, OnFrame<FindPreviousFromSelection>),
-        Row(IDM_SEARCH_FIND_AGAIN, OnFrame<FindAgain>),
+        Row(IDM_SEARCH_FIND_NEXT, OnFindReplace<&CFindReplace::FindNextFromSelection>),
+        Row(IDM_SEARCH_FIND_PREVIOUS, OnFindReplace<&CFindReplace::FindPreviousFromSelection>),
+        Row(IDM_SEARCH_FIND_AGAIN, OnFindReplace<&CFindReplace::FindAgain>),
         Row(IDM_SEARCH_GOTO_LINE, OnFrame<ShowGotoLineDialog>),
         Row(IDM_SEARCH_TOGGLE_BOOKMARK, ToggleBookmarkLine, kEdit),
         Row(IDM_SEARCH_NEXT_BOOKMARK, OnEditor<GotoNextBookmark>, kEdit),
@@ -151,8 +157,9 @@ const std::vector<FrameCommandRow>& FrameCommandRows() {
     return rows;
 }
 
-const FrameCommandRow* FindFrameCommandRow(int id) {
-    const std::vector<FrameCommandRow>& rows = FrameCommandRows();
+const FrameCommandRow* FindFrameCommandRow(int id) { return FindCommandRowIn(FrameCommandRows(), id); }
+
+const FrameCommandRow* FindCommandRowIn(const std::vector<FrameCommandRow>& rows, int id) {
     auto row = std::find_if(rows.begin(), rows.end(), [id](const FrameCommandRow& r) {
         return r.first <= id && id <= r.last;
     });

@@ -33,3 +33,4 @@ struct FrameCommandRow {
 bool DispatchFrameCommand(HWND frame, WPARAM wParam, LPARAM lParam, LRESULT& result);
 const std::vector<FrameCommandRow>& FrameCommandRows();
 const FrameCommandRow* FindFrameCommandRow(int id);
+const FrameCommandRow* FindCommandRowIn(const std::vector<FrameCommandRow>& rows, int id);

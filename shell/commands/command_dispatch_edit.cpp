@@ -7,7 +7,6 @@
 #include "shell/commands/command_dispatch_handlers.h"
 #include "shell/commands/command_dispatch_text.h"
 #include "app/command_ids.h"
-#include "shell/commands/pending_find_replace.h"
 #include "shell/commands/pending_editing_commands.h"
 #include "shell/export/xhtml_export.h"
 #include "shell/frame/frame_window.h"
@@ -93,7 +92,7 @@ void InsertGuid(const CommandCall& call) {
 }
 
 void ShowFindOrReplace(const CommandCall& call) {
-    FindReplaceMessage = ShowDialog(Application->GetFindReplace(), call.frame, call.wParam);
+    FindReplaceMessage = Application->GetFindReplace().ShowDialog(call.frame, call.wParam);
 }
 
 void ToggleBookmarkLine(const CommandCall& call) {

@@ -17,7 +17,7 @@
 #include "shell/commands/pending_editing_commands.h"
 #include "shell/export/print_preview.h"
 #include "shell/export/xhtml_export.h"
-#include "shell/documents/pending_saved_state.h"
+#include "shell/bars/recent_files_menu.h"
 #include "shell/documents/document_window.h"
 #include "app/message_box.h"
 

@@ -1,6 +1,7 @@
 // Texts of the frame's commands, kept apart from the windows so that they are tested natively.
 #include "shell/commands/command_dispatch_text.h"
 
+#include "app/paths.h"
 #include "shell/documents/document_paths.h"
 
 #include <cstdio>
@@ -37,7 +38,7 @@ std::wstring DocumentFolderOf(std::wstring_view caption) {
 
 // An untitled document has no file to read again.
 bool IsReloadable(std::wstring_view caption) {
-    return !caption.empty() && !IsUntitledName(FileNameOf(caption));
+    return !caption.empty() && !IsUntitledDocument(caption);
 }
 
 // ".rc" anywhere in the path, a folder name included, sends a build to the resource compiler.

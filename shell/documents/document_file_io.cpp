@@ -25,6 +25,17 @@ FileHandle OpenExclusive(const std::wstring& path, DWORD access, DWORD dispositi
 
 constexpr DWORD kChunk = 1 << 20;
 
+WriteStep failingStep = WriteStep::None;
+DWORD failingError = 0;
+
+// The error a test asked for at this step, once; 0 otherwise.
+DWORD InjectedFailure(WriteStep step) {
+    if (failingStep != step)
+        return 0;
+    failingStep = WriteStep::None;
+    return failingError;
+}
+
 bool Exists(const std::wstring& path) {
     return GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES;
 }
@@ -137,12 +148,21 @@ DWORD WriteWholeFile(const std::wstring& path, std::string_view bytes) {
     if (!file)
         return error ? error : ERROR_CANNOT_MAKE;
     error = WriteAll(file.get(), bytes);
+    if (!error)
+        error = InjectedFailure(WriteStep::Writing);
     file.reset();
+    if (!error)
+        error = InjectedFailure(WriteStep::Replacing);
     if (!error)
         error = PutInPlace(sibling, path);
     if (error)
         DeleteFileW(sibling.c_str());
     return error;
+}
+
+void FailNextWrite(WriteStep step, DWORD error) {
+    failingStep = step;
+    failingError = error;
 }
 
 // User-interface text before, the error number after one blank, then the text after: how every

@@ -18,6 +18,10 @@ enum class MissingFile { Create, Fail };
 FileRead ReadWholeFile(const std::wstring& path, MissingFile missing);
 [[nodiscard]] DWORD WriteWholeFile(const std::wstring& path, std::string_view bytes);
 
+// Seam for tests: the next write fails with the error at a step after its new file was begun
+enum class WriteStep { None, Writing, Replacing };
+void FailNextWrite(WriteStep step, DWORD error);
+
 // Texts of the file dialogs and file failures
 std::wstring FileErrorText(int textBefore, DWORD error, int textAfter);
 std::wstring JoinUiTexts(const std::vector<int>& numbers);

@@ -1,6 +1,8 @@
 // Path rules of opening and saving: plain text operations, no file system access.
 #include "shell/documents/document_paths.h"
 
+#include "app/paths.h"
+
 namespace {
 
 constexpr std::wstring_view kSeparators = L"\\/:";
@@ -38,11 +40,6 @@ bool HoldsPathSeparator(std::wstring_view name) {
     return name.find_first_of(kSeparators) != std::wstring_view::npos;
 }
 
-// "Untitled" in any letter case at the start of the name.
-bool IsUntitledName(std::wstring_view name) {
-    return UpperAscii(name.substr(0, 8)) == L"UNTITLED";
-}
-
 std::wstring UpperAscii(std::wstring_view text) {
     std::wstring out(text);
     for (wchar_t& c : out)
@@ -75,7 +72,7 @@ SaveTarget PlanSaveTarget(std::wstring_view title, std::wstring_view currentFold
         if (target.folder.empty() || (target.folder.back() != L'\\' && target.folder.back() != L'/'))
             target.folder += L'\\';
         target.name = std::wstring(title);
-        if (IsUntitledName(title) && title.find(L'.') == std::wstring_view::npos)
+        if (IsUntitledDocument(title) && title.find(L'.') == std::wstring_view::npos)
             target.name += L".BAS";
         target.saveAs = true;
         return target;

@@ -12,7 +12,6 @@ std::wstring FolderWithSeparatorOf(std::wstring_view path);
 std::wstring ExtensionOf(std::wstring_view path);
 std::wstring WithoutExtension(std::wstring_view path);
 bool HoldsPathSeparator(std::wstring_view name);
-bool IsUntitledName(std::wstring_view name);
 std::wstring UpperAscii(std::wstring_view text);
 std::wstring LowerAscii(std::wstring_view text);
 std::wstring TrimBlanks(std::wstring_view text);

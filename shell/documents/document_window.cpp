@@ -12,6 +12,7 @@
 #include "framework/text_convert.h"
 #include "framework/win32_helpers.h"
 #include "app/command_ids.h"
+#include "app/paths.h"
 #include "shell/documents/document_paths.h"
 #include "editing/procedure_navigation.h"
 #include "shell/bars/context_menu.h"
@@ -84,7 +85,7 @@ void OnActivated() {
 // documents have no file to compare with.
 void CheckFileOnDisk(HWND window) {
     std::wstring path = GetWindowTextString(window);
-    if (IsUntitledName(path))
+    if (IsUntitledDocument(path))
         return;
     unsigned stamp = GetFileTimeStamp(path);
     if (stamp == GetDocumentStamp(window))

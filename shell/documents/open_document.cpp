@@ -1,7 +1,7 @@
 // Opening documents. Every way in (the Open command, dropped files, the command line, recent
 // files, the file set, the compiler log, include files, the reload after a change on disk) ends
 // in OpenDocumentFile. The file's bytes reach the editor exactly as stored, apart from the
-// UTF-16 conversion and the optional trailing-blank trim.
+// UTF-16 conversion (to the code page the editor holds) and the optional trailing-blank trim.
 #include "shell/documents/open_document.h"
 
 #include "app/language.h"
@@ -17,7 +17,7 @@
 #include "shell/documents/document_text.h"
 #include "shell/documents/document_window.h"
 #include "shell/bars/status_bar.h"
-#include "shell/documents/pending_saved_state.h"
+#include "shell/bars/recent_files_menu.h"
 #include "app/message_box.h"
 #include "shell/documents/save_filters.h"
 
@@ -47,12 +47,16 @@ bool FindsFile(const std::wstring& path) {
     return true;
 }
 
-// The bytes as the editor receives them: an FF FE file converted to the ANSI code page, then
-// the trailing blanks trimmed when the setting asks for it.
-std::string DocumentText(const std::string& bytes) {
+// The bytes as the editor receives them: an FF FE file converted to the editor's code page (UTF-8
+// when it holds Unicode, so that no character is lost on the next save; else the ANSI code page),
+// then the trailing blanks trimmed when the setting asks for it.
+std::string DocumentText(HWND editor, const std::string& bytes) {
     std::string text = bytes;
-    if (HasUtf16Mark(text))
-        text = WideToAnsi(Utf16CodeUnits(std::string_view(text).substr(2)));
+    if (HasUtf16Mark(text)) {
+        std::wstring units = Utf16CodeUnits(std::string_view(text).substr(2));
+        bool utf8 = SciGetCodePage(editor) == CP_UTF8;
+        text = utf8 ? WideToUtf8(units) : WideToAnsi(units);
+    }
     if (Application->GetTrimTrailingBlanks() == 1)
         text = TrimTrailingBlanks(text);
     return text;
@@ -60,8 +64,8 @@ std::string DocumentText(const std::string& bytes) {
 
 void AfterLoad(const std::wstring& path) {
     if (Application->GetSaveBookmarksToFile() == 1)
-        LoadBookmarks(WideToAnsi(path));
-    AddRecentFile(WideToAnsi(path));
+        Application->LoadBookmarks(WideToAnsi(path));
+    Application->AddRecentFile(WideToAnsi(path));
     RebuildRecentFilesMenu();
 }
 
@@ -72,7 +76,7 @@ void SelectDocumentTab(HWND document) {
 }
 
 // An open document is brought forward and, unless the user keeps unsaved changes, reloaded.
-void ReloadOpenDocument(HWND document, const std::string& text, unsigned stamp) {
+void ReloadOpenDocument(HWND document, const std::string& bytes, unsigned stamp) {
     MdiActivate(Application->GetMdiClientWindow(), document);
     SelectDocumentTab(document);
     HWND editor = GetDlgItem(document, IDC_EDITOR);
@@ -83,7 +87,7 @@ void ReloadOpenDocument(HWND document, const std::string& text, unsigned stamp) 
                              kReloadQuestionStyle, UiTextWide(248)) == IDYES;
     }
     if (reload) {
-        LoadEditorBytes(editor, text);
+        LoadEditorBytes(editor, DocumentText(editor, bytes));
         SetDocumentStamp(document, stamp);
     }
 }
@@ -148,17 +152,17 @@ HWND OpenDocumentFile(const std::wstring& path) {
         ShowMessage(nullptr, FileErrorText(2, file.error, 245) + L"\r\n" + path, kReadFailureStyle);
         return nullptr;
     }
-    std::string text = DocumentText(file.bytes);
     unsigned stamp = GetFileTimeStamp(path);
     if (open) {
-        ReloadOpenDocument(open, text, stamp);
+        ReloadOpenDocument(open, file.bytes, stamp);
         AfterLoad(path);
         return nullptr;
     }
     HWND document = CreateEditorChild(WideToAnsi(path));
     if (!document)
         return nullptr;
-    LoadEditorBytes(GetDlgItem(document, IDC_EDITOR), text);
+    HWND editor = GetDlgItem(document, IDC_EDITOR);
+    LoadEditorBytes(editor, DocumentText(editor, file.bytes));
     SetDocumentStamp(document, stamp);
     AfterLoad(path);
     return document;

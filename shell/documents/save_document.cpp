@@ -13,6 +13,7 @@
 #include "shell/documents/backup_database.h"
 #include "shell/documents/backup_rules.h"
 #include "shell/documents/document_file_io.h"
+#include "app/paths.h"
 #include "shell/documents/document_paths.h"
 #include "shell/bars/document_tabs.h"
 #include "shell/documents/document_text.h"
@@ -20,7 +21,7 @@
 #include "shell/commands/command_states.h"
 #include "shell/documents/open_document.h"
 #include "editing/editor_setup.h"
-#include "shell/documents/pending_saved_state.h"
+#include "shell/bars/recent_files_menu.h"
 #include "app/message_box.h"
 #include "shell/documents/save_filters.h"
 
@@ -114,8 +115,8 @@ int SaveDocument(HWND owner, HWND editor, int saveAs) {
     std::wstring lowerExtension = LowerAscii(ExtensionOf(path));
     if (Application->GetSaveBookmarksToFile() == 1 && lowerExtension != L".vrbmk" &&
         lowerExtension != L".bak")
-        SaveBookmarks(editor, WideToAnsi(path));
-    AddRecentFile(WideToAnsi(path));
+        Application->SaveBookmarks(editor, WideToAnsi(path));
+    Application->AddRecentFile(WideToAnsi(path));
     RebuildRecentFilesMenu();
     std::wstring newExtension = UpperAscii(ExtensionOf(path));
     if (newExtension != oldExtension)
@@ -139,10 +140,8 @@ void SaveAllDocuments(HWND owner) {
         if (!editor || !SciGetModify(editor))
             continue;
         std::wstring title = GetWindowTextString(document);
-        if (HoldsPathSeparator(title))
-            (void)SaveDocument(owner, editor, 0);
-        else if (!IsUntitledName(FileNameOf(title)))
-            (void)SaveDocument(owner, editor, 1);
+        if (!IsUntitledDocument(title))
+            (void)SaveDocument(owner, editor, HoldsPathSeparator(title) ? 0 : 1);
     }
     UpdateToolbarButtons();
 }

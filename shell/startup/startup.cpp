@@ -20,9 +20,11 @@
 #include "shell/bars/main_menu.h"
 #include "shell/bars/status_bar.h"
 #include "shell/bars/toolbars.h"
-#include "shell/documents/pending_saved_state.h"
+#include "shell/bars/recent_files_menu.h"
+#include "shell/documents/file_set.h"
 #include "shell/frame/frame_window.h"
 #include "shell/frame/ids.h"
+#include "shell/startup/option_frame_calls.h"
 #include "shell/startup/temp_cleanup.h"
 
 #include <shellapi.h>
@@ -120,6 +122,7 @@ int RunEditor(HINSTANCE instance, int showCommand) {
     if (!Application)
         return 0;
     ApplicationScope applicationScope;
+    InstallOptionFrameCalls();
 
     if (!Application->GetAllowMultipleInstances()) {
         if (HWND running = FindRunningEditor()) {
@@ -175,7 +178,7 @@ int RunEditor(HINSTANCE instance, int showCommand) {
 
     bool commandLineEmpty = CommandLineWords().empty();
     if (Application->GetReloadFilesAtStartup() && commandLineEmpty)
-        Application->RestoreFileSet();
+        RestoreFileSet();
     EnterLastFolder();
     if (!commandLineEmpty)
         PostMessageW(window, UM_OPEN_COMMAND_LINE_FILES, 0, 0);

@@ -68,6 +68,7 @@ TEST(Damage, OpenRefusesFilesThatAreNotOurDatabases) {
 }
 
 // Damage past the first page may go unseen until a call reads it: then that call answers an error.
+// Each case is caught either way; and the calls, not only the open, must be seen catching some.
 TEST(Damage, CallsOnADamagedDatabaseAnswerErrors) {
     ScratchFolder folder(L"trm_damaged");
     const std::string& good = GoodBytes();
@@ -83,12 +84,13 @@ TEST(Damage, CallsOnADamagedDatabaseAnswerErrors) {
         {"the last pages overwritten", Patched(good, good.size() - 20000, Garbage(20000, 5))},
         {"a record's bytes changed", oneRecord},
     };
+    int caughtByCalls = 0;
     for (const Case& c : cases) {
         std::wstring path = folder.File(L"BAD.TRM");
         WriteBytes(path, c.bytes);
         int h = trm_Open(path.c_str(), 1);
         if (h == 0)
-            continue;
+            continue;  // refused at the open: caught
         ListAll(h);
         bool error = IsError(trm_Result(h));
         for (int i = 0; i < kRecords; i += 5) {
@@ -99,8 +101,10 @@ TEST(Damage, CallsOnADamagedDatabaseAnswerErrors) {
         }
         error |= IsError(Insert(h, Record(kRecords + 1) + std::string(30000, 'n')));
         EXPECT_TRUE(error) << c.what;
+        caughtByCalls += error ? 1 : 0;
         EXPECT_EQ(trm_Close(h), 0) << c.what;
     }
+    EXPECT_GE(caughtByCalls, 1) << "every damaged file was refused at the open; no call was tried";
 }
 
 TEST(Damage, AJournalOfGarbageBesideAGoodDatabaseIsIgnored) {

@@ -183,6 +183,20 @@ TEST(Keys, OneOrderForListingAndPrefixes) {
     EXPECT_EQ(DataOf(GetEqualOrGreater(db.h, "messageboxa")), "a");
 }
 
+// Bytes above 0x7F are not letters to the store: they match only themselves and list after ASCII.
+TEST(Keys, BytesAbove7FMatchExactlyAndListAfterAscii) {
+    ScratchFolder folder(L"trm_high");
+    Filled db(folder, {R("\xE9t\xE9", "small"), R("Zeta", "z"), R("\xC9t\xE9", "capital"), R("alpha", "a")});
+    std::vector<std::string> data;
+    for (const std::string& r : ListAll(db.h))
+        data.push_back(DataOf(r));
+    EXPECT_EQ(data, (std::vector<std::string>{"a", "z", "capital", "small"}));
+    EXPECT_EQ(DataOf(GetEqual(db.h, "\xE9T\xE9")), "small");  // the ASCII letter still folds
+    EXPECT_EQ(DataOf(GetEqual(db.h, "\xC9T\xE9")), "capital");
+    EXPECT_EQ(GetEqual(db.h, "\xC9T\xC9"), "");
+    EXPECT_EQ(Insert(db.h, R("\xE9T\xE9", "again")), TRM_KEY_PRESENT);
+}
+
 // The tools manager's route: after an insert answered 5, Delete removes the record of that key,
 // not the record that was current before.
 TEST(KeyPresent, DeleteThenInsertReplaces) {

@@ -8,6 +8,7 @@
 #include "testing/frame_fixture.h"
 #include "shell/bars/toolbars.h"
 #include "framework/control_wrappers.h"
+#include "third_party/scite-src/scintilla/include/Scintilla.h"
 
 #include <gtest/gtest.h>
 
@@ -200,7 +201,7 @@ TEST_F(Bars, StatusBarFollowsTheCaretAndTheSelection) {
     EXPECT_EQ(StatusText(2), L" 1:1");
     EXPECT_EQ(StatusText(3), L"   1T3120T313");  // the component counts one line in an empty text
 
-    SendMessageW(editor, 2036, 4, 0);  // tab width 4
+    SendMessageW(editor, SCI_SETTABWIDTH, 4, 0);
     SciSetText(editor, "\tabcdef\r\nx");
     SciGotoPos(editor, 1);
     UpdateStatusBar();

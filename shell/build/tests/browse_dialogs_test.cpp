@@ -1,6 +1,6 @@
 // The path pickers: the file pickers through the Open dialog's responder, the folder browser's
-// callback on a window that records what it is sent, and the folder browser itself answered by
-// a timer.
+// callback on a window that records what it is sent, and the real folder browser, watched by a
+// hook and answered by a timer.
 #include "shell/build/browse_dialogs.h"
 
 #include "app/program_folder.h"
@@ -92,9 +92,17 @@ TEST_F(BuildTest, FolderCallbackPreselectsAndRefusesWhatCannotBeConfirmed) {
     DestroyWindow(dialog);
 }
 
-// The folder browser open over the frame: OK once it has selected the start folder.
+// The folder browser itself, open over the frame. A hook on this thread sees what the code under
+// test sends to it; a timer answers for the user once the browser shows what it was told.
 HWND browseOwner = nullptr;
-int browseTicks = 0;
+std::vector<std::pair<WPARAM, std::wstring>> selectionsSent;
+
+LRESULT CALLBACK SeeSentToBrowser(int code, WPARAM wParam, LPARAM lParam) {
+    const auto* m = reinterpret_cast<const CWPSTRUCT*>(lParam);
+    if (code == HC_ACTION && m->message == BFFM_SETSELECTIONW && GetWindow(m->hwnd, GW_OWNER) == browseOwner)
+        selectionsSent.emplace_back(m->wParam, m->lParam ? reinterpret_cast<const wchar_t*>(m->lParam) : L"");
+    return CallNextHookEx(nullptr, code, wParam, lParam);
+}
 
 BOOL CALLBACK FindBrowser(HWND window, LPARAM found) {
     if (GetWindow(window, GW_OWNER) == browseOwner && IsWindowVisible(window)) {
@@ -112,13 +120,13 @@ BOOL CALLBACK FindEditBox(HWND window, LPARAM found) {
     return TRUE;
 }
 
-// OK once the browser's edit box names the start folder. The start folder is asked for again
-// every two seconds, since a browser whose tree is still filling can drop the first request.
-// Cancel after thirty seconds, so that a browser that never gets there ends instead of holding
-// the test.
+// What the user does: OK once the edit box names the start folder, or Cancel as soon as the
+// browser is up; either way Cancel after thirty seconds, so that the test ends.
 constexpr int kBrowseGiveUpTicks = 300;  // of 100 ms
-const wchar_t* browseStart = nullptr;
+UINT browseAnswer = IDOK;
+int browseTicks = 0;
 std::wstring browseShown;
+std::wstring browseStartName;  // the start folder's own name, as the edit box shows it
 
 void CALLBACK AnswerBrowser(HWND, UINT, UINT_PTR, DWORD) {
     HWND browser = nullptr;
@@ -127,32 +135,52 @@ void CALLBACK AnswerBrowser(HWND, UINT, UINT_PTR, DWORD) {
         return;
     HWND edit = nullptr;
     EnumChildWindows(browser, FindEditBox, reinterpret_cast<LPARAM>(&edit));
-    ++browseTicks;
     browseShown = edit ? GetWindowTextString(edit) : L"(no edit box)";
-    if (browseShown == L"virn run src")
-        PostMessageW(browser, WM_COMMAND, IDOK, 0);
-    else if (browseTicks == kBrowseGiveUpTicks)
+    bool startShown = CompareStringOrdinal(browseShown.c_str(), -1, browseStartName.c_str(), -1, TRUE) == CSTR_EQUAL;
+    if (++browseTicks >= kBrowseGiveUpTicks)
         PostMessageW(browser, WM_COMMAND, IDCANCEL, 0);
-    else if (browseTicks % 20 == 0)
-        SendMessageW(browser, BFFM_SETSELECTIONW, TRUE, reinterpret_cast<LPARAM>(browseStart));
+    else if (browseAnswer == IDCANCEL || startShown)
+        PostMessageW(browser, WM_COMMAND, browseAnswer, 0);
 }
 
-TEST_F(BuildTest, FolderBrowserGivesTheChosenFolderAsByteText) {
-    browseOwner = frameWindow_;
-    browseTicks = 0;
-    browseShown.clear();
-    std::wstring start = folder_.substr(0, folder_.size() - 1);
-    browseStart = start.c_str();
-    UINT_PTR timer = SetTimer(nullptr, 0, 100, AnswerBrowser);
-    std::string chosen = BrowseForFolder(frameWindow_, L"Include folder", start);
-    KillTimer(nullptr, timer);
+class FolderBrowserTest : public BuildTest {
+protected:
+    std::string Browse(UINT answer) {
+        browseOwner = frameWindow_;
+        browseAnswer = answer;
+        browseTicks = 0;
+        browseShown.clear();
+        browseStartName = start_.substr(start_.find_last_of(L'\\') + 1);
+        selectionsSent.clear();
+        HHOOK hook = SetWindowsHookExW(WH_CALLWNDPROC, SeeSentToBrowser, nullptr, GetCurrentThreadId());
+        UINT_PTR timer = SetTimer(nullptr, 0, 100, AnswerBrowser);
+        std::string chosen = BrowseForFolder(frameWindow_, L"Include folder", start_);
+        KillTimer(nullptr, timer);
+        UnhookWindowsHookEx(hook);
+        return chosen;
+    }
+    std::wstring start_;  // the folder to start in, without a closing separator; set by each test
+};
+
+TEST_F(FolderBrowserTest, PreselectsTheStartFolderAndCancelGivesNothing) {
+    start_ = folder_.substr(0, folder_.size() - 1);
+    EXPECT_EQ(Browse(IDCANCEL), "");
     ASSERT_GT(browseTicks, 0) << "no folder browser was shown";
-    // Some Wine set-ups never expand the browser's tree to a folder under the profile; what is
-    // ours (the preselection and the path of a chosen item) is checked by the callback test.
-    if (browseTicks >= kBrowseGiveUpTicks)
-        GTEST_SKIP() << "the browser never showed the start folder; it showed \""
-                     << WideToAnsi(browseShown) << "\"";
-    EXPECT_EQ(chosen, WideToAnsi(start));
+    EXPECT_LT(browseTicks, kBrowseGiveUpTicks);
+    ASSERT_EQ(selectionsSent.size(), 1u);  // once, by the callback, with the path as text
+    EXPECT_EQ(selectionsSent[0].first, static_cast<WPARAM>(TRUE));
+    EXPECT_EQ(selectionsSent[0].second, start_);
+}
+
+// Wine's browser at times drops a preselection that reaches into the user's profile (it then shows
+// the profile folder); a folder directly on the drive it always reaches.
+TEST_F(FolderBrowserTest, OkGivesTheFolderItShowsAsByteText) {
+    start_ = L"C:\\windows";
+    std::string chosen = Browse(IDOK);
+    ASSERT_LT(browseTicks, kBrowseGiveUpTicks)
+        << "the browser never showed the start folder; it showed \"" << WideToAnsi(browseShown) << "\"";
+    EXPECT_EQ(chosen, WideToAnsi(start_));
+    EXPECT_EQ(selectionsSent.size(), 1u);
 }
 
 }  // namespace

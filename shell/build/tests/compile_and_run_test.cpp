@@ -94,6 +94,8 @@ TEST_F(CompileAndRunTest, ErrorInAnIncludeFileOpensOrActivatesItAtTheErrorLine) 
 }
 
 TEST_F(CompileAndRunTest, FailureWithoutALineNumberLeavesTheCaretOnTheLastLine) {
+    // The program of an earlier build is there: a failed build must not start it.
+    ASSERT_TRUE(CopyFileW(StandinPath(L"recorder_standin.exe").c_str(), Path(L"prog.exe").c_str(), FALSE));
     HWND doc = OpenSource(L"prog.bas", "Print 1\r\nSTANDIN_LINK_FAIL\r\nPrint 2\r\n");
     Build(doc, IDM_RUN_COMPILE_AND_RUN);
     HWND editor = EditorOf(doc);
@@ -101,7 +103,7 @@ TEST_F(CompileAndRunTest, FailureWithoutALineNumberLeavesTheCaretOnTheLastLine) 
     EXPECT_EQ(SciGetCurrentPos(editor), SciPositionFromLine(editor, SciGetLineCount(editor) - 1));
     ASSERT_EQ(boxes_.asked.size(), 1u);
     EXPECT_NE(boxes_.asked[0].text.find(L"linking failed"), std::wstring::npos);
-    EXPECT_EQ(RecordOf(Path(L"prog.exe"), 500), "");
+    EXPECT_EQ(RecordOf(Path(L"prog.exe"), kNothingStartedMs), "");
 }
 
 TEST_F(CompileAndRunTest, MissingCompilerFailsTheBuildAndRunsNoOlderProgram) {
@@ -113,7 +115,7 @@ TEST_F(CompileAndRunTest, MissingCompilerFailsTheBuildAndRunsNoOlderProgram) {
     ASSERT_EQ(boxes_.asked.size(), 1u);
     EXPECT_EQ(boxes_.asked[0].style, static_cast<UINT>(MB_ICONERROR));
     EXPECT_EQ(boxes_.asked[0].caption, L"T163");
-    EXPECT_EQ(RecordOf(Path(L"prog.exe"), 1500), "");
+    EXPECT_EQ(RecordOf(Path(L"prog.exe"), kNothingStartedMs), "");
 }
 
 TEST_F(CompileAndRunTest, SaveGuardAsksWithTwoDocumentsAndNoBuildsNothing) {

@@ -4,12 +4,6 @@
 #include <gtest/gtest.h>
 
 TEST(CompileNames, DocumentsAndPaths) {
-    EXPECT_TRUE(IsUntitledTitle("Untitled3.bas"));
-    EXPECT_TRUE(IsUntitledTitle("UNTITLED.bas"));
-    EXPECT_FALSE(IsUntitledTitle("C:\\work\\Untitled3.bas"));
-    EXPECT_FALSE(IsUntitledTitle("a/Untitled3.bas"));
-    EXPECT_FALSE(IsUntitledTitle("MyUntitled.bas"));
-
     EXPECT_TRUE(IsBasicSource("C:\\w\\prog.BaS"));
     EXPECT_FALSE(IsBasicSource("C:\\w\\prog.bi"));
     EXPECT_FALSE(IsBasicSource("bas"));

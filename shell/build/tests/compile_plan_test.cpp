@@ -54,7 +54,7 @@ TEST(ErrorFile, SoughtForSavedSourcesAndPlacedInTheCurrentFolder) {
     EXPECT_TRUE(LooksForErrorFile("C:\\src\\prog.bas"));
     EXPECT_TRUE(LooksForErrorFile("/src/prog.bas"));
     EXPECT_FALSE(LooksForErrorFile("Untitled1.bas"));
-    EXPECT_FALSE(LooksForErrorFile("C:\\Temp\\untitled2.bas"));
+    EXPECT_TRUE(LooksForErrorFile("C:\\work\\UntitledNotes.bas"));  // saved, whatever its name
     EXPECT_FALSE(LooksForErrorFile("prog.bas"));
 
     EXPECT_EQ(ErrorFilePath("util.bi", "C:\\src"), "C:\\src\\util.bi");

@@ -21,6 +21,7 @@
 #include "shell/startup/temp_cleanup.h"
 #include "testing/editor_frame.h"
 #include "testing/numbered_texts.h"
+#include "testing/test_clipboard.h"
 
 #include <windows.h>
 #include <commctrl.h>
@@ -67,29 +68,6 @@ LRESULT CALLBACK RecordingDocumentProc(HWND window, UINT message, WPARAM wParam,
     if (message == WM_COMMAND && documentCommands)
         documentCommands->push_back(LOWORD(wParam));
     return CallWindowProcW(documentPrevious, window, message, wParam, lParam);
-}
-
-void PutOnClipboard(const std::string& text) {
-    if (!OpenClipboard(nullptr))
-        return;
-    EmptyClipboard();
-    HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, text.size() + 1);
-    memcpy(GlobalLock(memory), text.c_str(), text.size() + 1);
-    GlobalUnlock(memory);
-    SetClipboardData(CF_TEXT, memory);
-    CloseClipboard();
-}
-
-std::optional<std::string> ClipboardText() {
-    std::optional<std::string> text;
-    if (!OpenClipboard(nullptr))
-        return text;
-    if (HANDLE data = GetClipboardData(CF_TEXT)) {
-        text = static_cast<const char*>(GlobalLock(data));
-        GlobalUnlock(data);
-    }
-    CloseClipboard();
-    return text;
 }
 
 std::wstring StatusText(HWND status, int part) {
@@ -273,13 +251,18 @@ TEST_F(CommandDispatch, OpenSaveSaveAllAndReloadGoThroughTheFiles) {
     EXPECT_EQ(SciGetTextBytes(Editor()), "changed on disk");
 }
 
-TEST_F(CommandDispatch, ReloadOfAnUntitledDocumentDoesNothing) {
+TEST_F(CommandDispatch, ReloadOfAnUntitledDocumentDoesNothingButASavedFileSoNamedReloads) {
     NewDocument("typed");
     SciSetText(Editor(), "typed more");
     boxes_.asked.clear();
     Send(IDM_FILE_RELOAD);
     EXPECT_EQ(SciGetTextBytes(Editor()), "typed more");
     EXPECT_TRUE(boxes_.asked.empty());
+
+    OpenFile(L"UntitledNotes.bas", "notes");
+    WriteBytes(Path(L"UntitledNotes.bas"), "notes changed on disk");
+    Send(IDM_FILE_RELOAD);
+    EXPECT_EQ(SciGetTextBytes(Editor()), "notes changed on disk");
 }
 
 TEST_F(CommandDispatch, ChangeToDocumentFolderMakesItCurrent) {

@@ -32,7 +32,7 @@ TEST(CaptionRules, FolderReloadAndBuildRoute) {
         {L"C:\\src\\main.bas", L"C:\\src", true, false},
         {L"C:\\main.bas", L"C:", true, false},  // a drive's root gives the drive alone
         {L"Untitled1.bas", L"", false, false},
-        {L"C:\\work\\untitled2.bas", L"C:\\work", false, false},  // the name part counts
+        {L"C:\\work\\UntitledNotes.bas", L"C:\\work", true, false},  // saved, whatever its name
         {L"C:\\untitled\\main.bas", L"C:\\untitled", true, false},
         {L"C:\\src\\app.rc", L"C:\\src", true, true},
         {L"C:\\my.rcfiles\\main.bas", L"C:\\my.rcfiles", true, true},  // ".rc" anywhere

@@ -24,14 +24,6 @@ TEST(DocumentPaths, NameFolderAndExtension) {
     EXPECT_EQ(WithoutExtension(L"C:\\my.dir\\prog"), L"C:\\my.dir\\prog");
 }
 
-TEST(DocumentPaths, UntitledInAnyCase) {
-    EXPECT_TRUE(IsUntitledName(L"Untitled3"));
-    EXPECT_TRUE(IsUntitledName(L"untitled1.bas"));
-    EXPECT_TRUE(IsUntitledName(L"UNTITLED"));
-    EXPECT_FALSE(IsUntitledName(L"Untitle"));
-    EXPECT_FALSE(IsUntitledName(L"MyUntitled1.bas"));
-}
-
 TEST(SaveTarget, TitleWithoutFolderGoesToSaveAsInTheCurrentFolder) {
     struct Case { const wchar_t* title; const wchar_t* current; bool saveAs;
                   const wchar_t* folder; const wchar_t* name; bool asked; } cases[] = {

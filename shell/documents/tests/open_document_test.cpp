@@ -2,35 +2,15 @@
 // reloading an open document, include files, dropped files and the Open dialog.
 #include "shell/documents/open_document.h"
 
+#include "shell/documents/save_document.h"
 #include "testing/document_fixture.h"
+#include "testing/dropped_files.h"
 #include "framework/text_convert.h"
+#include "third_party/scite-src/scintilla/include/Scintilla.h"
 
 #include <commdlg.h>
-#include <shlobj.h>
 
 using namespace std::string_literals;
-
-namespace {
-
-// A drop handle as the shell makes it: DROPFILES followed by the wide names, double-NUL ended.
-HDROP MakeDrop(const std::vector<std::wstring>& names) {
-    size_t chars = 1;
-    for (const std::wstring& n : names)
-        chars += n.size() + 1;
-    HGLOBAL memory = GlobalAlloc(GHND, sizeof(DROPFILES) + chars * sizeof(wchar_t));
-    auto* drop = static_cast<DROPFILES*>(GlobalLock(memory));
-    drop->pFiles = sizeof(DROPFILES);
-    drop->fWide = TRUE;
-    auto* p = reinterpret_cast<wchar_t*>(drop + 1);
-    for (const std::wstring& n : names) {
-        n.copy(p, n.size());
-        p += n.size() + 1;
-    }
-    GlobalUnlock(memory);
-    return static_cast<HDROP>(memory);
-}
-
-}  // namespace
 
 TEST_F(DocumentTest, OpensFilesByteForByte) {
     struct Case { const wchar_t* name; std::string bytes; } cases[] = {
@@ -66,6 +46,33 @@ TEST_F(DocumentTest, ConvertsUtf16WithTheMark) {
     doc = OpenDocumentFile(Path(L"markonly.bas"));
     ASSERT_NE(doc, nullptr);
     EXPECT_EQ(TextOf(doc), "");
+}
+
+// With Unicode on the editor holds UTF-8: a UTF-16 file keeps characters that no ANSI code page
+// has, on screen and in the file written by the next save (UTF-8, without a byte-order mark).
+TEST_F(DocumentTest, Utf16KeepsEveryCharacterWhenTheEditorHoldsUnicode) {
+    Application->SetUnicodeEnabled(1);
+    // Greek, Cyrillic, CJK and a character beyond the 16-bit range: none of them is in Windows-1252.
+    const std::wstring units = L"Print \"\u03A9\u03BC\u03AD\u03B3\u03B1 \u0416 \u6F22\u5B57 \U0001F600\"\r\n";
+    const std::string utf8 = "Print \"\xCE\xA9\xCE\xBC\xCE\xAD\xCE\xB3\xCE\xB1 \xD0\x96 \xE6\xBC\xA2\xE5\xAD\x97 "
+                             "\xF0\x9F\x98\x80\"\r\n";
+    std::string utf16 = "\xFF\xFE";
+    for (wchar_t u : units)
+        utf16 += {static_cast<char>(u & 0xFF), static_cast<char>(u >> 8)};
+    WriteBytes(Path(L"greek.bas"), utf16);
+
+    HWND doc = OpenDocumentFile(Path(L"greek.bas"));
+    ASSERT_NE(doc, nullptr);
+    EXPECT_EQ(SendMessageW(EditorOf(doc), SCI_GETCODEPAGE, 0, 0), SC_CP_UTF8);
+    EXPECT_EQ(TextOf(doc), utf8);
+    EXPECT_EQ(SaveDocument(frameWindow_, EditorOf(doc), 0), -1);
+    EXPECT_EQ(ReadBytes(Path(L"greek.bas")), utf8);
+
+    // Reloading an open document converts the same way.
+    WriteBytes(Path(L"greek.bas"), utf16 + "'\0"s);
+    EXPECT_EQ(OpenDocumentFile(Path(L"greek.bas")), nullptr);
+    EXPECT_EQ(TextOf(doc), utf8 + "'");
+    EXPECT_TRUE(boxes_.asked.empty());
 }
 
 TEST_F(DocumentTest, TrimsTrailingBlanksOnlyWhenTheSettingIsOn) {

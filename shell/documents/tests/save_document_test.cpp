@@ -5,6 +5,7 @@
 #include "app/program_folder.h"
 #include "testing/document_fixture.h"
 #include "shell/documents/backup_database.h"
+#include "shell/documents/document_file_io.h"
 #include "shell/documents/open_document.h"
 #include "trm/trm.h"
 
@@ -149,6 +150,32 @@ TEST_F(SaveTest, AFailedWriteKeepsTheOldFileAndTheEditorsText) {
     ASSERT_EQ(boxes_.asked.size(), 3u);
     EXPECT_EQ(boxes_.asked[2].text, L"T2 3T255\r\n" + Path(L"sub\\x.bas"));
     EXPECT_TRUE(SciGetModify(EditorOf(gone)));
+}
+
+// Past the checks, the new file beside the old one is already begun when the write or the
+// replace fails: the old file stays, the failure is told, and the new file goes.
+TEST_F(SaveTest, AFailureAfterTheNewFileWasBegunKeepsTheOldFileAndRemovesTheNewOne) {
+    Application->SetBackupEditorFiles(0);
+    struct Case { WriteStep step; DWORD error; } cases[] = {
+        {WriteStep::Writing, ERROR_DISK_FULL},
+        {WriteStep::Replacing, ERROR_UNABLE_TO_REMOVE_REPLACED},
+    };
+    HWND doc = OpenWith(L"prog.bas", "the old file", "the new text");
+    for (const Case& c : cases) {
+        boxes_.asked.clear();
+        FailNextWrite(c.step, c.error);
+        EXPECT_EQ(SaveDocument(frameWindow_, EditorOf(doc), 0), 0) << c.error;
+        EXPECT_EQ(ReadBytes(Path(L"prog.bas")), "the old file") << c.error;
+        EXPECT_EQ(FilesIn(folder_), std::vector<std::wstring>{L"prog.bas"}) << c.error;
+        EXPECT_TRUE(SciGetModify(EditorOf(doc))) << c.error;
+        ASSERT_EQ(boxes_.asked.size(), 1u) << c.error;
+        EXPECT_EQ(boxes_.asked[0].text,
+                  L"T2 " + std::to_wstring(c.error) + L"T255\r\n" + Path(L"prog.bas"));
+        EXPECT_EQ(boxes_.asked[0].caption, L"T256");
+    }
+    // The seam fails one write only: the next save goes through.
+    EXPECT_EQ(SaveDocument(frameWindow_, EditorOf(doc), 0), -1);
+    EXPECT_EQ(ReadBytes(Path(L"prog.bas")), "the new text");
 }
 
 TEST_F(SaveTest, SaveAsOfABackgroundUntitledDocumentRenamesThatDocument) {

@@ -4,6 +4,10 @@
 // user.
 #include "testing/editor_frame.h"
 
+#include "testing/dropped_files.h"
+#include "testing/test_folders.h"
+#include "third_party/scite-src/scintilla/include/Scintilla.h"
+
 #include "app/language.h"
 #include "framework/control_wrappers.h"
 #include "framework/rounding.h"
@@ -310,14 +314,41 @@ TEST_F(Frame, CopyDataOpensTheFileWithTheLineAtTheTop) {
     ASSERT_NE(editor, nullptr);
     EXPECT_EQ(GetWindowTextString(frame->ActiveDocument()), path);
     EXPECT_EQ(SciGetTextBytes(editor), text);
-    EXPECT_EQ(SendMessageW(editor, 2152 /* SCI_GETFIRSTVISIBLELINE */, 0, 0), 119);
+    EXPECT_EQ(SendMessageW(editor, SCI_GETFIRSTVISIBLELINE, 0, 0), 119);
     EXPECT_EQ(SciLineFromPosition(editor, SciGetCurrentPos(editor)), 119);
 
     // The same path again only activates it; -1 goes to the first line.
     SendOpenFileCopyData(frame->window, WideToAnsi(path), -1);
     EXPECT_EQ(frame->DocumentWindows(), 1);
-    EXPECT_EQ(SendMessageW(editor, 2152, 0, 0), 0);
+    EXPECT_EQ(SendMessageW(editor, SCI_GETFIRSTVISIBLELINE, 0, 0), 0);
     DeleteFileW(path.c_str());
+}
+
+// A drop arrives as a posted WM_DROPFILES through the message loop, as the shell delivers it.
+TEST_F(Frame, DroppedFilesOpenInDropOrderAndFoldersAreSkipped) {
+    BoxAnswers user;
+    std::wstring folder = TempPath(L"virn dropped");
+    RemoveTree(folder);
+    ASSERT_TRUE(CreateDirectoryW(folder.c_str(), nullptr));
+    const std::wstring second = folder + L"\\second.bas", first = folder + L"\\first.bi";
+    const std::wstring sub = folder + L"\\sub.bas";  // a folder, whatever its name says
+    WriteFile(second, "second");
+    WriteFile(first, "first");
+    ASSERT_TRUE(CreateDirectoryW(sub.c_str(), nullptr));
+
+    ASSERT_TRUE(PostMessageW(frame->window, WM_DROPFILES,
+                             reinterpret_cast<WPARAM>(MakeDrop({second, sub, first})), 0));
+    DrainMessages();
+    ItemList& open = Application->GetOpenDocumentsList();
+    ASSERT_EQ(open.Count(), 2);
+    EXPECT_EQ(open.Get(1), second);
+    EXPECT_EQ(open.Get(2), first);
+    EXPECT_EQ(GetWindowTextString(frame->ActiveDocument()), first);
+    EXPECT_EQ(SciGetTextBytes(Application->GetActiveEditor()), "first");
+    EXPECT_EQ(frame->DocumentWindows(), 2);
+    EXPECT_TRUE(user.asked.empty());
+    frame.reset();  // the documents close before their files go
+    RemoveTree(folder);
 }
 
 TEST_F(Frame, TabNotificationsActivateDocumentsAndGiveTooltips) {

@@ -8,6 +8,7 @@
 #include "framework/win32_helpers.h"
 #include "shell/startup/startup.h"
 #include "shell/startup/temp_cleanup.h"
+#include "third_party/scite-src/scintilla/include/Scintilla.h"
 
 #include <windows.h>
 
@@ -135,7 +136,7 @@ TEST_F(HandOver, FileAndLineOpensTheFileWithThatLineAtTheTop) {
     ASSERT_NE(editor, nullptr);
     EXPECT_EQ(GetWindowTextString(frame.ActiveDocument()), path);
     EXPECT_EQ(SciGetTextBytes(editor), text);
-    EXPECT_EQ(SendMessageW(editor, 2152 /* SCI_GETFIRSTVISIBLELINE */, 0, 0), 119);
+    EXPECT_EQ(SendMessageW(editor, SCI_GETFIRSTVISIBLELINE, 0, 0), 119);
 }
 
 TEST_F(HandOver, ListFormOpensTheFirstCountFilesInOrder) {
@@ -151,7 +152,7 @@ TEST_F(HandOver, ListFormOpensTheFirstCountFilesInOrder) {
     ASSERT_EQ(open.Count(), 2);
     EXPECT_EQ(open.Get(1), a);
     EXPECT_EQ(open.Get(2), b);
-    EXPECT_EQ(SendMessageW(Application->GetActiveEditor(), 2152, 0, 0), 0);
+    EXPECT_EQ(SendMessageW(Application->GetActiveEditor(), SCI_GETFIRSTVISIBLELINE, 0, 0), 0);
 }
 
 // The second editor shows the message, owned by the running editor's frame, and still ends -1.

@@ -7,16 +7,18 @@
 
 #include <windows.h>
 
+#include "third_party/scite-src/scintilla/include/Scintilla.h"
+
 #include <gtest/gtest.h>
 
 namespace {
 
 struct Program {
     PROCESS_INFORMATION pi = {};
-    bool Start(const std::wstring& exe, const std::wstring& args = L"") {
+    bool Start(const std::wstring& exe, const std::wstring& args = L"", const wchar_t* folder = nullptr) {
         std::wstring line = L"\"" + exe + L"\"" + (args.empty() ? L"" : L" " + args);
         STARTUPINFOW si = {sizeof(si)};
-        return CreateProcessW(exe.c_str(), line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi);
+        return CreateProcessW(exe.c_str(), line.data(), nullptr, nullptr, FALSE, 0, nullptr, folder, &si, &pi);
     }
     // The exit code, or STILL_ACTIVE when it did not end within the time.
     DWORD Wait(DWORD ms) {
@@ -72,6 +74,22 @@ HWND WaitForFrame(const Program& p, DWORD ms) {
         Sleep(50);
     }
     return nullptr;
+}
+
+// The document window of another process's editor whose caption is the path, once it is there.
+HWND WaitForDocument(HWND frame, const std::wstring& path, DWORD ms) {
+    HWND client = GetDlgItem(frame, 101);
+    for (DWORD waited = 0; client && waited < ms; waited += 50, Sleep(50))
+        for (HWND child = GetWindow(client, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
+            if (GetWindowTextString(child) == path)
+                return child;
+    return nullptr;
+}
+
+std::wstring IniText(const std::wstring& ini, const wchar_t* section, const wchar_t* key) {
+    wchar_t value[MAX_PATH] = {};
+    GetPrivateProfileStringW(section, key, L"", value, MAX_PATH, ini.c_str());
+    return value;
 }
 
 TEST(RunningInstance, MatchesClassExactlyAndCaptionPrefix) {
@@ -145,6 +163,93 @@ TEST(StartUp, SecondInstanceBringsTheFirstForwardAndEndsWithMinusOne) {
 
     PostMessageW(frame, WM_CLOSE, 0, 0);
     EXPECT_EQ(first.Wait(30000), 0u);
+}
+
+// As after a double-click in Explorer: the first editor opens its own command line's file at the
+// line, with the last folder entered (the folder it stores at the end shows where it was).
+TEST(StartUp, FirstEditorOpensItsCommandLineFileAtTheLineInTheLastFolder) {
+    std::wstring dir = MakeProgramFolder(L"virn_start_file", true);
+    std::wstring ini = dir + L"\\VIRN_FB.ini";
+    std::wstring last = dir + L"\\Keywords";
+    WritePrivateProfileStringW(L"Editor options", L"StartInLastFolder", L"1", ini.c_str());
+    WritePrivateProfileStringW(L"Editor options", L"LastFolder", last.c_str(), ini.c_str());
+    std::wstring source = dir + L"\\first file.bas";
+    std::string text;
+    for (int i = 1; i <= 300; ++i)
+        text += "' line " + std::to_string(i) + "\r\n";
+    HANDLE h = CreateFileW(source.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+    ASSERT_NE(h, INVALID_HANDLE_VALUE);
+    DWORD written = 0;
+    WriteFile(h, text.data(), static_cast<DWORD>(text.size()), &written, nullptr);
+    CloseHandle(h);
+
+    Program p;
+    std::wstring started = UserTempFolder();
+    ASSERT_TRUE(p.Start(dir + L"\\VIRN.exe", L"\"" + source + L"\" 120", started.c_str()));
+    HWND frame = WaitForFrame(p, 30000);
+    ASSERT_NE(frame, nullptr);
+    EXPECT_TRUE(GetWindowLongW(frame, GWL_EXSTYLE) & WS_EX_ACCEPTFILES);  // drops are taken
+    HWND document = WaitForDocument(frame, source, 30000);
+    ASSERT_NE(document, nullptr) << "the command line's file was not opened";
+    HWND editor = GetDlgItem(document, 101);
+    // The window shows before its text is in and scrolled: wait for the line, up to a limit.
+    for (int i = 0; i < 200 && SendMessageW(editor, SCI_GETFIRSTVISIBLELINE, 0, 0) != 119; ++i)
+        Sleep(50);
+    EXPECT_EQ(SendMessageW(editor, SCI_GETLENGTH, 0, 0), static_cast<LRESULT>(text.size()));
+    EXPECT_EQ(SendMessageW(editor, SCI_GETFIRSTVISIBLELINE, 0, 0), 119);
+    LRESULT caret = SendMessageW(editor, SCI_GETCURRENTPOS, 0, 0);
+    EXPECT_EQ(SendMessageW(editor, SCI_LINEFROMPOSITION, caret, 0), 119);
+
+    PostMessageW(frame, WM_CLOSE, 0, 0);
+    EXPECT_EQ(p.Wait(30000), 0u);
+    EXPECT_EQ(IniText(ini, L"Editor options", L"LastFolder"), last);
+}
+
+// Placement and open documents saved at close come back at the next start.
+TEST(StartUp, SavedPlacementAndFileSetComeBackAtTheNextStart) {
+    std::wstring dir = MakeProgramFolder(L"virn_start_state", true);
+    std::wstring ini = dir + L"\\VIRN_FB.ini";
+    for (const wchar_t* key : {L"WindowPlacement", L"ReloadFilesAtStartup"})
+        WritePrivateProfileStringW(L"Editor options", key, L"1", ini.c_str());
+    WritePrivateProfileStringW(L"Editor options", L"MaximizeMainWindow", L"0", ini.c_str());
+    std::wstring source = dir + L"\\kept.bas";
+    HANDLE h = CreateFileW(source.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+    ASSERT_NE(h, INVALID_HANDLE_VALUE);
+    DWORD written = 0;
+    WriteFile(h, "Print 1\r\nPrint 2\r\n", 18, &written, nullptr);
+    CloseHandle(h);
+    {
+        Program first;
+        ASSERT_TRUE(first.Start(dir + L"\\VIRN.exe", L"\"" + source + L"\""));
+        HWND frame = WaitForFrame(first, 30000);
+        ASSERT_NE(frame, nullptr);
+        HWND document = WaitForDocument(frame, source, 30000);
+        ASSERT_NE(document, nullptr);
+        SendMessageW(GetDlgItem(document, 101), SCI_GOTOPOS, 9, 0);
+        SetWindowPos(frame, nullptr, 60, 50, 820, 610, SWP_NOZORDER);
+        PostMessageW(frame, WM_CLOSE, 0, 0);
+        ASSERT_EQ(first.Wait(30000), 0u);
+    }
+    EXPECT_EQ(IniText(ini, L"Window placement", L"Left"), L"60");
+    EXPECT_EQ(IniText(ini, L"Window placement", L"Right"), L"880");
+    EXPECT_EQ(IniText(ini, L"File set", L"File 1"), L"000009|" + source);
+
+    Program second;
+    ASSERT_TRUE(second.Start(dir + L"\\VIRN.exe"));
+    HWND frame = WaitForFrame(second, 30000);
+    ASSERT_NE(frame, nullptr);
+    HWND document = WaitForDocument(frame, source, 30000);
+    ASSERT_NE(document, nullptr) << "the file set was not reopened";
+    WINDOWPLACEMENT placement = {};
+    placement.length = sizeof placement;
+    GetWindowPlacement(frame, &placement);
+    EXPECT_EQ(placement.rcNormalPosition.left, 60);
+    EXPECT_EQ(placement.rcNormalPosition.top, 50);
+    EXPECT_EQ(placement.rcNormalPosition.right, 880);
+    EXPECT_EQ(placement.rcNormalPosition.bottom, 660);
+    EXPECT_EQ(SendMessageW(GetDlgItem(document, 101), SCI_GETCURRENTPOS, 0, 0), 9);
+    PostMessageW(frame, WM_CLOSE, 0, 0);
+    EXPECT_EQ(second.Wait(30000), 0u);
 }
 
 TEST(StartUp, WithMultipleInstancesAllowedASecondEditorStartsNormally) {

@@ -1,0 +1,36 @@
+// The developer check of the formatter's promise: a source read the way FreeBASIC reads it,
+// independently of the formatter's own separators, and two readings compared. Code tokens
+// compare without case, each DIM statement per declared variable; string literals and comment
+// texts compare byte for byte, apart from the REM and lone-apostrophe changes the formatter makes.
+#pragma once
+
+#include "editing/formatter.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct ReadStatement {
+    std::vector<std::string> tokens;  // words upper-cased; literals as written
+    int line = 0;                     // 1-based line where it begins
+};
+struct SourceReading {
+    std::vector<ReadStatement> statements;  // DIM statements one per declared variable
+    std::vector<std::string> comments;      // in order, trailing blanks cut
+};
+
+SourceReading ReadSourceForCheck(std::string_view text);
+// The statement tokens of one line (no continuation, no block comments): for tests.
+std::vector<std::string> ReadCodeTokens(std::string_view line);
+
+// A description of the first difference, or nothing when the formatted text keeps the program.
+std::optional<std::string> FindFormattingBreak(std::string_view before, std::string_view after);
+
+// Runs the formatter with the command's options and checks its output.
+struct FileCheck {
+    FormatterError error = FormatterError::None;
+    int errorLine = 0;
+    std::optional<std::string> brokenAt;
+};
+FileCheck CheckFormatting(std::string_view source, int indentStep);

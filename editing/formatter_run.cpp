@@ -1,0 +1,103 @@
+// The formatter's run over a whole source: block comments copied unchanged, DIM lines by their
+// own rules, every other line tokenized and laid out, continuation lines two steps further in.
+#include "editing/formatter.h"
+#include "editing/formatter_text.h"
+
+#include <cstdint>
+
+namespace {
+
+constexpr std::string_view kLineEnd = "\r\n";
+
+// Lines inside a block comment, and the lines that close one, are copied as they are. The
+// counts of opened and closed comments must match at the end.
+bool MarkBlockCommentLines(const std::vector<std::string_view>& lines,
+                           std::vector<std::uint8_t>& copied) {
+    int opened = 0;
+    int closed = 0;
+    copied.assign(lines.size(), 0);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        bool closing = false;
+        if (lines[i].find("/'") != std::string_view::npos)
+            ++opened;
+        if (lines[i].find("'/") != std::string_view::npos) {
+            ++closed;
+            closing = true;
+        }
+        copied[i] = closed != opened || closing;
+    }
+    return opened == closed;
+}
+
+// The lines after one that ends with " _", up to and including the first that does not, stand
+// two steps further in.
+struct Continuation {
+    bool inside = false;
+    int Extra(bool continued) {
+        int extra = inside ? 1 : 0;
+        inside = continued;
+        return extra;
+    }
+};
+
+struct Writer {
+    std::string& text;
+    void Line(std::string_view line) {
+        text += line;
+        text += kLineEnd;
+    }
+};
+
+}  // namespace
+
+FormatterResult FormatSourceLines(std::string_view source, FormatterOptions& o,
+                                  const FormatterProgress& progress) {
+    FormatterResult result;
+    std::vector<std::string_view> lines = SplitSourceLines(source);
+    std::vector<std::uint8_t> copied;
+    if (!MarkBlockCommentLines(lines, copied)) {
+        result.error = FormatterError::UnbalancedBlockComments;
+        result.errorLine = 1;
+        return result;
+    }
+    result.text.reserve(source.size() + source.size() / 4);
+    Writer write{result.text};
+    Continuation continuation;
+    const std::size_t total = lines.size();
+    for (std::size_t i = 0; i < total; ++i) {
+        const std::size_t number = i + 1;
+        std::string_view line = lines[i];
+        if (copied[i]) {
+            write.Line(line);
+            continue;
+        }
+        std::string_view trimmed = TrimBlanks(line);
+        if (!continuation.inside && IsDimLine(trimmed, o)) {
+            std::vector<std::string> dimLines;
+            DimOutcome outcome = FormatDimLine(trimmed, o, dimLines);
+            if (outcome == DimOutcome::WithoutAs || outcome == DimOutcome::ItemWithoutAs) {
+                result.error = outcome == DimOutcome::WithoutAs ? FormatterError::DimWithoutAs
+                                                                : FormatterError::DimItemWithoutAs;
+                result.errorLine = int(number);
+                result.text.clear();
+                return result;
+            }
+            if (outcome == DimOutcome::Written) {
+                for (const std::string& dimLine : dimLines)
+                    write.Line(dimLine);
+                continue;
+            }
+        }
+        if (number % 10 == 0 && progress)
+            progress(int((number * 100 + total / 2) / total));
+        TokenizedLine tokens = TokenizeSourceLine(line, o);
+        const bool preLineAllowed = !continuation.inside;
+        std::string out = FormatTokenizedLine(tokens, o, preLineAllowed);
+        if (!tokens.slots[0].text.empty())
+            write.Line(tokens.slots[0].text);
+        int extra = continuation.Extra(o.Continued);
+        result.text.append(std::size_t(2 * std::max(o.IndentStep, 0) * extra), ' ');
+        write.Line(out);
+    }
+    return result;
+}

@@ -1,0 +1,206 @@
+// Cutting a source line into tokens: words, separator characters, whole string literals and the
+// comment. Pieces that FreeBASIC reads as one token stay one token here: numbers with a decimal
+// point or an exponent, compound assignments, a string with its "!" or "$" prefix.
+#include "editing/formatter.h"
+#include "editing/formatter_text.h"
+
+#include <cstring>
+
+namespace {
+
+constexpr char kSeparators[] = ",\\=+-/^)(:[];><.";
+bool IsSeparator(char c) { return c != '\0' && std::strchr(kSeparators, c) != nullptr; }
+
+// The operators that take "=" to make a compound assignment when written right before it.
+bool IsOperatorWord(std::string_view word) {
+    for (const char* op : {"MOD", "SHL", "SHR", "AND", "OR", "XOR", "EQV", "IMP"})
+        if (EqualsNoCase(word, op))
+            return true;
+    return false;
+}
+
+bool AllDigits(std::string_view text) {
+    if (text.empty())
+        return false;
+    for (char c : text)
+        if (!IsDigit(c))
+            return false;
+    return true;
+}
+
+// "12e", "1.5D", ".5E": a number whose exponent sign comes next.
+bool AwaitsExponentSign(std::string_view pending) {
+    if (pending.size() < 2 || !(IsDigit(pending[0]) || pending[0] == '.'))
+        return false;
+    char last = AsciiUpper(pending.back());
+    if (last != 'E' && last != 'D')
+        return false;
+    for (char c : pending.substr(0, pending.size() - 1))
+        if (!IsDigit(c) && c != '.')
+            return false;
+    return true;
+}
+
+// The tokenizer state: the tokens so far, the pending word and whether a blank came before it.
+struct Scan {
+    std::string_view line;
+    TokenizedLine& out;
+    std::string pending;
+    bool blank = false;         // a blank since the last token
+    bool pendingBlank = false;  // a blank right before the pending word
+
+    void Push(std::string text, TokenKind kind) {
+        out.slots.push_back({std::move(text), kind, blank});
+        blank = false;
+    }
+    void Append(char c) {
+        if (pending.empty())
+            pendingBlank = blank;
+        pending += c;
+    }
+};
+
+// Ends the pending word, when there is one.
+void FlushLineToken(Scan& scan) {
+    if (scan.pending.empty())
+        return;
+    scan.out.slots.push_back({std::move(scan.pending), TokenKind::Word, scan.pendingBlank});
+    scan.pending.clear();
+    scan.blank = false;
+}
+
+bool StartsStatement(const Scan& scan) {
+    return scan.out.slots.size() == 1 || scan.out.slots.back().text == ":";
+}
+
+// A separator that belongs to the word or token before it; true when it was taken.
+bool JoinSeparator(Scan& scan, std::size_t i) {
+    char c = scan.line[i];
+    char next = i + 1 < scan.line.size() ? scan.line[i + 1] : '\0';
+    std::string& pending = scan.pending;
+    if (c == '.' && (AllDigits(pending) || (pending.empty() && IsDigit(next)))) {
+        scan.Append(c);
+        return true;
+    }
+    if ((c == '-' || c == '+') && IsDigit(next) && AwaitsExponentSign(pending)) {
+        scan.Append(c);
+        return true;
+    }
+    if (c != '=' || (i > 0 && IsBlank(scan.line[i - 1])))
+        return false;
+    if (!pending.empty()) {
+        char last = pending.back();
+        if (last == '*' || last == '&' || IsOperatorWord(pending)) {
+            pending += c;
+            FlushLineToken(scan);
+            return true;
+        }
+        return false;
+    }
+    LineToken& before = scan.out.slots.back();
+    if (scan.out.slots.size() > 1 && before.kind == TokenKind::Separator &&
+        (before.text == "/" || before.text == "\\" || before.text == "^")) {
+        before.text += c;
+        before.kind = TokenKind::Word;
+        return true;
+    }
+    return false;
+}
+
+void ScanCode(Scan& scan) {
+    std::string_view line = scan.line;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        char c = line[i];
+        if (c == '"') {
+            std::string prefix;
+            if (scan.pending == "!" || scan.pending == "$")
+                prefix.swap(scan.pending);
+            else
+                FlushLineToken(scan);
+            std::size_t end = StringLiteralEnd(line, i, prefix == "!");
+            bool blank = prefix.empty() ? scan.blank : scan.pendingBlank;
+            scan.out.slots.push_back({prefix + std::string(line.substr(i, end - i)),
+                                      TokenKind::String, blank});
+            scan.blank = false;
+            i = end - 1;
+        } else if (c == '\'') {
+            FlushLineToken(scan);
+            scan.Push(std::string(line.substr(i)), TokenKind::Comment);
+            return;
+        } else if (IsBlank(c) || IsSeparator(c)) {
+            if (IsSeparator(c) && JoinSeparator(scan, i))
+                continue;
+            // A REM statement is a comment: its text stays as written.
+            if (IsBlank(c) && EqualsNoCase(scan.pending, "REM") && StartsStatement(scan)) {
+                std::size_t start = i - scan.pending.size();
+                scan.pending.clear();
+                scan.blank = scan.pendingBlank;
+                scan.Push(std::string(line.substr(start)), TokenKind::Remark);
+                return;
+            }
+            FlushLineToken(scan);
+            if (IsBlank(c))
+                scan.blank = true;
+            else
+                scan.Push(std::string(1, c), TokenKind::Separator);
+        } else {
+            scan.Append(c);
+        }
+    }
+    FlushLineToken(scan);
+}
+
+// "REM =====" gives a comment rule of 79 of that character; any other REM line its text.
+std::string RemarkLine(std::string_view trimmed) {
+    std::string_view rest = TrimBlanks(trimmed.substr(4));
+    static constexpr char kRuleCharacters[] = "\xA7@~#=-.";
+    if (!rest.empty() && std::strchr(kRuleCharacters, rest[0]) != nullptr &&
+        rest.find_first_not_of(rest[0]) == std::string_view::npos)
+        return "'" + std::string(79, rest[0]);
+    return "'" + std::string(rest);
+}
+
+bool BeginsWithWord(std::string_view text, std::string_view upperWord) {
+    return StartsWithNoCase(text, upperWord) &&
+           (text.size() == upperWord.size() || IsBlank(text[upperWord.size()]));
+}
+
+}  // namespace
+
+TokenizedLine TokenizeSourceLine(std::string_view line, FormatterOptions& options) {
+    TokenizedLine result;
+    std::string_view trimmed = TrimBlanks(line);
+    auto whole = [&](std::string text, LineKind kind) {
+        result.slots.push_back({std::move(text), TokenKind::Word, false});
+        result.count = 1;
+        result.kind = kind;
+        return result;
+    };
+    if (trimmed.empty())
+        return whole(std::string(), LineKind::Code);
+    if (trimmed[0] == '\'')
+        return whole(std::string(trimmed), LineKind::Comment);
+    // DATA items may be unquoted text, so the line stays as written.
+    if (BeginsWithWord(trimmed, "DATA") && trimmed.size() > 4)
+        return whole(std::string(trimmed), LineKind::Data);
+    if (BeginsWithWord(trimmed, "REM") && trimmed.size() > 3 && trimmed[3] == ' ')
+        return whole(RemarkLine(trimmed), LineKind::Comment);
+
+    options.HasEquals = trimmed.find('=') != std::string_view::npos;
+    Scan scan{trimmed, result};
+    ScanCode(scan);
+    result.count = int(result.slots.size()) - 1;
+    // A lone "_" as the last code token continues the statement, a comment after it or not.
+    int last = result.count;
+    if (last > 0 && result.slots[last].kind == TokenKind::Comment)
+        --last;
+    options.Continued = last > 0 && result.slots[last].text == "_";
+    return result;
+}
+
+bool LineLacksBlockEnd(const TokenizedLine& line, std::string_view word, int count) {
+    for (int j = 2; j <= count && j < int(line.slots.size()); ++j)
+        if (EqualsNoCase(TrimBlanks(line.slots[j].text), AsciiUpper(word)))
+            return false;
+    return true;
+}

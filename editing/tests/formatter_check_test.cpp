@@ -1,0 +1,90 @@
+// The check of the formatter's promise: it reads code the way FreeBASIC does and finds the
+// breaks that matter; the formatter passes it on the fixtures and the generated corpus, and
+// formatting twice gives what formatting once gave.
+#include "editing/formatter_check.h"
+#include "editing/formatter_corpus.h"
+#include "editing/tests/formatter_test_support.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+namespace {
+
+using Tokens = std::vector<std::string>;
+
+TEST(FormatterCheck, ReadsCodeAsFreeBasicDoes) {
+    EXPECT_EQ(ReadCodeTokens("x /= 1e-5"), (Tokens{"X", "/=", "1E-5"}));
+    EXPECT_EQ(ReadCodeTokens("x Mod= a.b->c"), (Tokens{"X", "MOD=", "A", ".", "B", "->", "C"}));
+    EXPECT_EQ(ReadCodeTokens("s = !\"a\\\"b\" + $\"c\""), (Tokens{"S", "=", "!\"a\\\"b\"", "+", "$\"c\""}));
+    EXPECT_EQ(ReadCodeTokens("#define X(a) a"), (Tokens{"#DEFINE", "X(", "A", ")", "A"}));
+    EXPECT_EQ(ReadCodeTokens("#define X (a)"), (Tokens{"#DEFINE", "X", "(", "A", ")"}));
+    EXPECT_EQ(ReadCodeTokens("Print .5; x.y ' c"), (Tokens{"PRINT", ".5", ";", "X", ".", "Y"}));
+}
+
+struct BreakCase {
+    const char* name;
+    const char* before;
+    const char* after;
+};
+
+const BreakCase kBreaks[] = {
+    {"split compound assignment", "x /= 2\r\n", "x / = 2\r\n"},
+    {"split exponent", "x = 1e-5\r\n", "x = 1e - 5\r\n"},
+    {"name made a continuation", "x = foo_\r\ny = 1\r\n", "x = foo _\r\ny = 1\r\n"},
+    {"macro given parameters", "#define X (a)\r\n", "#define X(a)\r\n"},
+    {"string blanks", "Print \"a  b\"\r\n", "Print \"a b\"\r\n"},
+    {"comment text", "x = 1 ' a  b\r\n", "x = 1 ' a b\r\n"},
+    {"comment line in a continued statement", "x = 1 + _\r\n2 ' c\r\n", "x = 1 + _\r\n' c\r\n2\r\n"},
+    {"pointer type lost in a split", "Dim As Integer Ptr p, q\r\n",
+     "Dim As Integer Ptr p\r\nDim As Integer q\r\n"},
+    {"lost statement", "Database.Open()\r\n", "Database\r\n"},
+};
+
+TEST(FormatterCheck, FindsBreaks) {
+    for (const BreakCase& c : kBreaks)
+        EXPECT_TRUE(FindFormattingBreak(c.before, c.after).has_value()) << c.name;
+}
+
+TEST(FormatterCheck, AllowsWhatTheFormatterMayChange) {
+    EXPECT_FALSE(FindFormattingBreak("dim a as long, b as string\r\n",
+                                     "DIM a  AS long\r\nDIM b  AS string\r\n"));
+    EXPECT_FALSE(FindFormattingBreak("Dim As Long a, b = 2 ' c\r\n",
+                                     "Dim As Long a\r\nDim As Long b = 2   ' c\r\n"));
+    EXPECT_FALSE(FindFormattingBreak("REM ====\r\nREM  note \r\nx = 1 '\r\n",
+                                     "'" + std::string(79, '=') + "\r\n'note\r\nx = 1\r\n"));
+    EXPECT_FALSE(FindFormattingBreak("x = a + b ' long\r\n", "' long\r\nX=A+B\r\n"));
+}
+
+std::string ReadFixture(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+TEST(FormatterCheck, FixturesKeepTheirMeaning) {
+    int files = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(FORMATTER_FIXTURES)) {
+        if (entry.path().extension() != ".bas")
+            continue;
+        ++files;
+        FileCheck check = CheckFormatting(ReadFixture(entry.path()), 3);
+        EXPECT_EQ(check.error, FormatterError::None) << entry.path();
+        EXPECT_FALSE(check.brokenAt) << entry.path() << ": " << check.brokenAt.value_or("");
+    }
+    EXPECT_GT(files, 0);
+}
+
+TEST(FormatterCheck, CorpusKeepsItsMeaningAndFormatsOnce) {
+    const std::string corpus = GenerateFormatterCorpus(60000);
+    for (int step : {0, 3, 4}) {
+        FileCheck check = CheckFormatting(corpus, step);
+        ASSERT_EQ(check.error, FormatterError::None) << step;
+        EXPECT_FALSE(check.brokenAt) << step << ": " << check.brokenAt.value_or("");
+        std::string once = FormatText(corpus, step).text;
+        EXPECT_EQ(FormatText(once, step).text, once) << step;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,121 @@
+// The DIM rules with their errors, the block-comment error, and the cases where the formatter
+// must keep the program's text: strings, numbers, compound assignments, names, macros, DATA,
+// REM, the type after "DIM AS", byte 0xBF, line ends and an indentation step of 0.
+#include "editing/tests/formatter_test_support.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+std::string Pad(std::string text, std::size_t width) {
+    text.resize(std::max(width, text.size()), ' ');
+    return text;
+}
+
+struct RuleCase {
+    const char* name;
+    std::initializer_list<std::string_view> input;
+    std::string expected;
+};
+
+const RuleCase kDimForms[] = {
+    {"plain list split and aligned", {"DIM a AS LONG, b AS STRING"},
+     Pad("DIM a", 24) + " AS LONG\n" + Pad("DIM b", 24) + " AS STRING\n"},
+    {"plain single aligned", {"dim   x\tas long"}, Pad("dim x", 24) + " AS long\n"},
+    {"shared list", {"Dim Shared a As Long, b(1 To 2) As Byte"},
+     Pad("Dim Shared a", 24) + " AS Long\n" + Pad("Dim Shared b(1 To 2)", 24) + " AS Byte\n"},
+    {"name too long to align", {"Dim abcdefghijklmnopqrstu As Long, b As Long"},
+     "DIM abcdefghijklmnopqrstu AS Long\n" + Pad("DIM b", 24) + " AS Long\n"},
+    {"typed list one line per variable", {"dim as long a, b = 2"},
+     "Dim As Long a\nDim As Long b = 2\n"},
+    {"shared typed list", {"DIM SHARED AS INTEGER a, b"},
+     "Dim Shared As Integer a\nDim Shared As Integer b\n"},
+    {"unknown type stays one line", {"Dim As MyType a, b"}, "Dim As MyType a, b\n"},
+    {"shared unknown type stays one line", {"Dim Shared As MyType a, b"},
+     "Dim Shared As MyType a, b\n"},
+    {"pointer types stay one line", {"Dim As Integer Ptr p, q"}, "Dim As Integer Ptr p, q\n"},
+    {"fixed strings are code", {"Dim As String * 10 s, t"}, "Dim As String * 10 s, t\n"},
+    {"typed single stays as written", {"Dim As Long  n"}, "Dim As Long n\n"},
+    {"comment goes to the last line", {"Dim a As Long, b As Long ' both"},
+     Pad("DIM a", 24) + " AS Long\n" + Pad(Pad("DIM b", 24) + " AS Long", 49) + "' both\n"},
+    {"indented with the block", {"Sub f", "Dim x As Long", "End Sub"},
+     "Sub f\n   " + Pad("Dim x", 24) + " AS Long\nEnd Sub\n"},
+    {"commas inside parentheses", {"DIM x(1, 2, 3) AS LONG"}, Pad("DIM x(1, 2, 3)", 24) + " AS LONG\n"},
+    {"initialiser braces", {"Dim As Integer a(1) = {1, 2}"}, "Dim As Integer a(1) = {1, 2}\n"},
+    {"call arguments", {"Dim x As Long = f(1, 2, 3)"}, Pad("Dim x", 24) + " AS Long = f(1, 2, 3)\n"},
+    {"the type right after DIM AS", {"Dim As UINTEGER u, w"}, "Dim As Uinteger u\nDim As Uinteger w\n"},
+    {"short", {"Dim As Short a, b"}, "Dim As Short a\nDim As Short b\n"},
+    {"with a statement after it", {"Dim a As Long, b As Long : Print a, b"},
+     "Dim a As Long, b As Long: Print a, b\n"},
+    {"continued", {"Dim a As Long, _", "b As Long"}, "Dim a As Long, _\n      b As Long\n"},
+    {"strings keep their blanks and as", {"Dim s As String = \"'a  as\" ' x"},
+     Pad(Pad("Dim s", 24) + " AS String = \"'a  as\"", 49) + "' x\n"},
+};
+
+TEST(FormatterDim, OutputForms) {
+    for (const RuleCase& c : kDimForms)
+        EXPECT_EQ(Formatted(c.input), c.expected) << c.name;
+}
+
+TEST(FormatterDim, ErrorsStopTheRunAtTheirLine) {
+    FormatterResult withoutAs = FormatText(JoinLines({"x = 1", "Dim x"}));
+    EXPECT_EQ(withoutAs.error, FormatterError::DimWithoutAs);
+    EXPECT_EQ(withoutAs.errorLine, 2);
+    EXPECT_TRUE(withoutAs.text.empty());
+    FormatterResult item = FormatText(JoinLines({"Dim a As Long, b"}));
+    EXPECT_EQ(item.error, FormatterError::DimItemWithoutAs);
+    EXPECT_EQ(item.errorLine, 1);
+}
+
+TEST(FormatterBlockComments, CopiedUnchangedAndBalanced) {
+    EXPECT_EQ(Formatted({"x=1", "/'  x=1", "  y=2 '/", "z=3"}), "x = 1\n/'  x=1\n  y=2 '/\nz = 3\n");
+    FormatterResult open = FormatText(JoinLines({"x = 1", "/' never closed", "Dim x"}));
+    EXPECT_EQ(open.error, FormatterError::UnbalancedBlockComments);
+    EXPECT_EQ(open.errorLine, 1);
+    EXPECT_TRUE(open.text.empty());
+}
+
+const RuleCase kKeptText[] = {
+    {"apostrophe in a string", {"Print \"it's\" ' it's"}, Pad("Print \"it's\"", 49) + "' it's\n"},
+    {"tabs and blanks in a string", {"Print \"a\t  b\";\t\"c\""}, "Print \"a\t  b\"; \"c\"\n"},
+    {"doubled quotes", {"s = \"a\"\"b\""}, "s = \"a\"\"b\"\n"},
+    {"escaped string", {"Print !\"a\\\"b\", !\"\\\\\""}, "Print !\"a\\\"b\", !\"\\\\\"\n"},
+    {"explicit plain string", {"s = $\"c:\\\" + x"}, "s = $\"c:\\\" + x\n"},
+    {"exponents", {"x = 1e-5 + 2.5E+3 - .5D-2"}, "x = 1e-5 + 2.5E+3 - .5D-2\n"},
+    {"compound assignments", {"x /= 2: x\\=2: x ^= 2: x &= \"a\": x*=2"},
+     "x /= 2: x \\= 2: x ^= 2: x &= \"a\": x*= 2\n"},
+    {"keyword compound assignments", {"x Mod= 2: x Shl= 1: x And= 1: x Or= 1"},
+     "x Mod= 2: x Shl= 1: x And= 1: x Or= 1\n"},
+    {"name ending in _", {"x = foo_"}, "x = foo_\n"},
+    {"macro without parameters", {"#define X (a)", "#define Y(a) a"}, "#define X (a)\n#define Y(a) a\n"},
+    {"member after a blank", {"With p", "Print .x; -.y", "End With"}, "With p\n   Print .x; -.y\nEnd With\n"},
+    {"a word that begins with data", {"Database.Open()"}, "Database.Open()\n"},
+    {"data lines as written", {"  DATA a\tb,  \"c\t\" "}, "DATA a\tb,  \"c\t\"\n"},
+    {"rem with words", {"REM = text"}, "'= text\n"},
+    {"byte BF", {"Print \"\xBF,\" ' \xBF", "Dim a(1, 2) As Long ' \xBF"},
+     Pad("Print \"\xBF,\"", 49) + "' \xBF\n" + Pad(Pad("Dim a(1, 2)", 24) + " AS Long", 49) + "' \xBF\n"},
+    {"nul bytes survive", {std::string_view("Print \"a\0b\"", 11)}, std::string("Print \"a\0b\"\n", 12)},
+};
+
+TEST(FormatterKeepsText, Cases) {
+    for (const RuleCase& c : kKeptText)
+        EXPECT_EQ(Formatted(c.input), c.expected) << c.name;
+}
+
+TEST(FormatterKeepsText, LineEndsOfEveryKind) {
+    EXPECT_EQ(ShownLines(FormatText("If a Then\nx\rEnd If").text), "If a Then\n   x\nEnd If\n");
+    EXPECT_EQ(FormatText("a\n\nb\r\n").text, "a\r\n\r\nb\r\n");
+    std::string longLine = "x = " + std::string(5000, 'a') + " + b";
+    EXPECT_EQ(Formatted({longLine}), longLine + "\n");
+    std::string manyTokens = "x = 0";
+    for (int i = 0; i < 300; ++i)
+        manyTokens += " + " + std::to_string(i);
+    EXPECT_EQ(Formatted({manyTokens}), manyTokens + "\n");
+}
+
+TEST(FormatterKeepsText, IndentStepZero) {
+    EXPECT_EQ(Formatted({"If a Then", "\tx = 1", "End If"}, 0), "If a Then\nx = 1\nEnd If\n");
+    EXPECT_EQ(Formatted({"x = _", "1"}, 0), "x = _\n1\n");
+}
+
+}  // namespace

@@ -1,0 +1,166 @@
+// Command 3026 and FormatSourceFile: the document's bytes go to the exchange file, the file is
+// formatted in place through a ".bak" copy and a temporary output, and the result comes back
+// into the editor as one replacement. The engine itself is portable (formatter.h).
+#include "shell/commands/format_document.h"
+
+#include "app/language.h"
+#include "app/virn.h"
+#include "editing/formatter.h"
+#include "shell/commands/progress_popup.h"
+#include "framework/file_io.h"
+#include "framework/sci_interface.h"
+#include "framework/win32_helpers.h"
+#include "app/message_box.h"
+#include "shell/bars/status_bar.h"
+#include "shell/startup/temp_cleanup.h"
+
+#include <commctrl.h>
+
+#include <cwctype>
+
+namespace {
+
+constexpr wchar_t kLineEnd[] = L"\r\n";
+
+std::wstring Upper(std::wstring text) {
+    for (wchar_t& c : text)
+        c = wchar_t(std::towupper(c));
+    return text;
+}
+
+bool EndsWith(const std::wstring& text, const std::wstring& end) {
+    return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
+
+void ShowFormatterError(const FormatterResult& result) {
+    std::wstring text;
+    int caption = 285;
+    if (result.error == FormatterError::UnbalancedBlockComments) {
+        text = UiTextWide(279) + L"\r\n\r\n\r\n\r\n" + UiTextWide(280) + kLineEnd +
+               UiTextWide(281) + kLineEnd + UiTextWide(282) + kLineEnd + UiTextWide(283) +
+               L"\r\n\r\n\r\n" + UiTextWide(284);
+    } else {
+        text = UiTextWide(287) + L" " + std::to_wstring(result.errorLine) + kLineEnd +
+               UiTextWide(284);
+        caption = result.error == FormatterError::DimWithoutAs ? 286 : 288;
+    }
+    ShowMessage(nullptr, text, MB_ICONEXCLAMATION, UiTextWide(caption));
+}
+
+std::wstring TempOutputFile() {
+    std::wstring folder = UserTempFolder();
+    wchar_t name[MAX_PATH] = {};
+    if (folder.empty() || GetTempFileNameW(folder.c_str(), L"fmt", 0, name) == 0)
+        return std::wstring();
+    return name;
+}
+
+FormatterResult RunWithProgress(std::string_view source, FormatterOptions& options) {
+    HWND popup = CreateProgressPopup(nullptr, UiTextWide(278));
+    FormatterResult result = FormatSourceLines(source, options, [popup](int percent) {
+        SendMessageW(popup, PBM_SETPOS, WPARAM(percent), 0);
+    });
+    DestroyProgressPopup(popup);
+    return result;
+}
+
+// The editor's own sources are not formatted, nor files that are not FreeBASIC sources.
+bool RefusedByName(const std::wstring& name) {
+    std::wstring upper = Upper(name);
+    if (upper.rfind(L"VIRN_", 0) == 0 || upper == L"VIRN.BAS") {
+        ShowMessage(nullptr, UiTextWide(3) + name + L"\r\n\r\n" + UiTextWide(7) + kLineEnd +
+                    UiTextWide(8), MB_ICONINFORMATION, UiTextWide(9));
+        return true;
+    }
+    if (!EndsWith(upper, L"BAS") && !EndsWith(upper, L"INC") && !EndsWith(upper, L"BI")) {
+        ShowMessage(nullptr, name + L"\r\n\r\n" + UiTextWide(10) + L"\r\n\r\n" + UiTextWide(11),
+                    MB_ICONEXCLAMATION, UiTextWide(2));
+        return true;
+    }
+    return false;
+}
+
+// Texts 14 and 15 warn that the clipboard is lost; the command no longer uses it.
+bool UserAgrees() {
+    std::wstring question = UiTextWide(13) + L"\r\n\r\n" + UiTextWide(16);
+    return ShowMessage(nullptr, question, MB_OKCANCEL | MB_ICONQUESTION, UiTextWide(17)) == IDOK;
+}
+
+// The formatted text in place of the document's, as one undo step. The exchange file gained a
+// line end that the document did not have; it is taken off again.
+void PutBack(HWND frame, HWND editor, const std::wstring& exchange) {
+    std::optional<std::string> text = ReadWholeFile(exchange);
+    if (!text) {
+        ShowMessage(frame, UiTextWide(2) + L" " + std::to_wstring(GetLastError()) + UiTextWide(18),
+                    MB_ICONERROR, UiTextWide(19));
+        return;
+    }
+    if (text->size() >= 2 && text->compare(text->size() - 2, 2, "\r\n") == 0)
+        text->resize(text->size() - 2);
+    if (*text == SciGetTextBytes(editor))
+        return;
+    SciSetTargetStart(editor, 0);
+    SciSetTargetEnd(editor, SciGetTextLength(editor));
+    SciReplaceTarget(editor, *text);
+}
+
+}  // namespace
+
+std::wstring ReformatTempFile() { return UserTempFolder() + L"coucou.txt"; }
+
+int FormatSourceFile(const std::wstring& path) {
+    if (path.empty())
+        return -1;
+    if (!RegularFileExists(path)) {
+        ShowMessage(nullptr, UiTextWide(276) + L"\r" + path, MB_ICONINFORMATION, UiTextWide(277));
+        return -1;
+    }
+    FormatterOptions options;
+    options.IndentStep = Application ? Application->GetTabSize() : 3;
+    const std::wstring backup = path + L".bak";
+    if (!CopyFileW(path.c_str(), backup.c_str(), FALSE))
+        return -1;
+    std::optional<std::string> source = ReadWholeFile(backup);
+    DeleteFileW(backup.c_str());
+    if (!source)
+        return -1;
+    const std::wstring output = TempOutputFile();
+    if (output.empty())
+        return -1;
+    FormatterResult result = RunWithProgress(*source, options);
+    bool written = false;
+    if (result.error == FormatterError::None)
+        written = WriteWholeFileBytes(output, result.text) &&
+                  CopyFileW(output.c_str(), path.c_str(), FALSE);
+    DeleteFileW(output.c_str());
+    if (result.error != FormatterError::None) {
+        ShowFormatterError(result);
+        return result.errorLine;
+    }
+    return written ? 0 : -1;
+}
+
+void ReformatActiveDocument(HWND frame) {
+    HWND client = Application ? Application->GetMdiClientWindow() : nullptr;
+    HWND document = client ? MdiGetActive(client) : nullptr;
+    HWND editor = document ? GetDlgItem(document, IDC_EDITOR) : nullptr;
+    if (!editor)
+        return;
+    std::wstring path = GetWindowTextString(document);
+    std::wstring name = path.substr(path.find_last_of(L"\\/") + 1);
+    if (RefusedByName(name) || !UserAgrees())
+        return;
+    int line = SciLineFromPosition(editor, SciGetCurrentPos(editor)) + 1;
+    const std::wstring exchange = ReformatTempFile();
+    std::string text = SciGetTextBytes(editor) + "\r\n";
+    if (!WriteWholeFileBytes(exchange, text) || !RegularFileExists(exchange))
+        return;
+    int result = FormatSourceFile(exchange);
+    if (result == 0)
+        PutBack(frame, editor, exchange);
+    else if (result > 0)
+        line = result;
+    SciGotoLine(editor, line - 1);
+    UpdateStatusBar();
+    DeleteFileW(exchange.c_str());
+}

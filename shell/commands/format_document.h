@@ -1,0 +1,20 @@
+// The whole-document formatter command (3026), its progress pop-up, and the formatting of one
+// file in place through the portable engine (editing/formatter.h).
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+
+// Formats the active document after asking; the editor's own sources and files other than
+// .bas, .bi and .inc are refused. The text is replaced in one undo step only when every step
+// worked; the caret keeps its line, or goes to the line where the formatter stopped.
+void ReformatActiveDocument(HWND frame);
+
+// -1 when the path is empty, the file does not exist or a file step failed; else the line at
+// which the formatter stopped on an error (its message shown), or 0 when the file was formatted.
+// The file is changed only when it was formatted.
+int FormatSourceFile(const std::wstring& path);
+
+// The exchange file of command 3026 in the user's temporary folder.
+std::wstring ReformatTempFile();

@@ -1,6 +1,0 @@
-// Stand-in for the whole-document formatter command, until the formatter replaces it.
-#pragma once
-
-#include <windows.h>
-
-void ReformatActiveDocument(HWND frame);
