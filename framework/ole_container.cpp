@@ -70,8 +70,12 @@ LRESULT OnCreate(HWND window, const CREATESTRUCTW* create) {
     site->module = create->hInstance;
     std::wstring text = create->lpszName ? create->lpszName : L"";
     site->control = MakeControl(site, text, create->lpCreateParams);
-    if (!site->control)
-        return -1;  // WM_DESTROY follows and frees the site
+    if (!site->control) {
+        RemovePropW(window, kContainerProperty);
+        SetWindowLongPtrW(window, 0, 0);
+        ReleaseSite(site);
+        return -1;
+    }
     CreateFontObject(L"Microsoft Sans Serif", 8 * 10000, 400, 0, FALSE, FALSE, FALSE, &site->ambientFont);
     if (FAILED(site->control->QueryInterface(IID_IOleObject, reinterpret_cast<void**>(&site->oleObject))))
         return 0;

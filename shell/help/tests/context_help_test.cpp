@@ -2,6 +2,7 @@
 // Document Explorer is a fake automation object, since this Wine has neither.
 #include "shell/help/context_help.h"
 
+#include "app/command_ids.h"
 #include "app/virn.h"
 #include "editing/keyword_lists.h"
 #include "framework/help_calls.h"
@@ -144,6 +145,18 @@ TEST_F(ContextHelp, ApiKeywordsGoToTheSdkFileAndPercentIsDropped) {
     calls.clear();
     ShowSdkHelp(frame_->window, "");
     EXPECT_EQ(calls, (Calls{L"shell open D:\\sdk\\WIN32.CHM"}));
+}
+
+TEST_F(ContextHelp, TheFrameCommandsReachTheHelp) {
+    Application->SetQorWinHelpPath("C:\\fb\\FB.chm");
+    Application->SetSDKHelpPath("D:\\sdk\\WIN32.CHM");
+    SciSetText(Application->GetActiveEditor(), "print");
+    SciSetSel(Application->GetActiveEditor(), 1, 1);
+    calls.clear();
+    SendMessageW(frame_->window, WM_COMMAND, IDM_HELP_CONTEXT, 0);
+    SendMessageW(frame_->window, WM_COMMAND, IDM_HELP_WIN32_API, 0);
+    EXPECT_EQ(calls, (Calls{L"html 0 C:\\fb\\FB.chm", L"html 13 C:\\fb\\FB.chm print 32 1",
+                            L"shell open D:\\sdk\\WIN32.CHM"}));
 }
 
 TEST_F(ContextHelp, ABlankOpensTheHelpFileAndNoHelpFileSaysSo) {
