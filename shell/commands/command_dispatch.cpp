@@ -147,10 +147,7 @@ std::vector<FrameCommandRow> BuildRows() {
 
 }  // namespace
 
-void Refresh() {
-    UpdateToolbarButtons();
-    UpdateCommandStates();
-}
+void Refresh() { UpdateToolbarButtonsAndCommandStates(); }
 
 const std::vector<FrameCommandRow>& FrameCommandRows() {
     static const std::vector<FrameCommandRow> rows = BuildRows();
