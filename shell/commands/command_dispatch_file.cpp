@@ -15,7 +15,7 @@
 #include "shell/documents/open_document.h"
 #include "shell/documents/save_document.h"
 #include "editing/procedure_combo.h"
-#include "shell/commands/pending_export_print.h"
+#include "shell/export/print_preview.h"
 #include "shell/export/xhtml_export.h"
 #include "shell/bars/recent_files_menu.h"
 #include "shell/documents/document_window.h"
