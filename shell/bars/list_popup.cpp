@@ -3,6 +3,7 @@
 #include "shell/bars/list_popup.h"
 
 #include "app/language.h"
+#include "framework/modal_window.h"
 #include "framework/narvo.h"
 
 namespace {
@@ -11,11 +12,6 @@ constexpr DWORD kPopupStyle = WS_POPUP | WS_VISIBLE | WS_CAPTION | WS_SYSMENU;
 constexpr DWORD kListStyle = WS_CHILD | WS_VISIBLE | LBS_NOTIFY | LBS_SORT | LBS_HASSTRINGS |
                              LBS_NOINTEGRALHEIGHT | WS_BORDER | WS_VSCROLL | WS_HSCROLL | WS_TABSTOP;
 constexpr int kHeight = 446;
-
-void EnableOwner(HWND window) {
-    if (HWND owner = GetWindow(window, GW_OWNER))
-        EnableWindow(owner, TRUE);
-}
 
 }  // namespace
 
@@ -47,28 +43,12 @@ void RunListPopup(CNarvo& popup, HWND owner) {
 }
 
 LRESULT ListPopupDefaultProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    switch (message) {
-    case WM_CREATE:
-        if (HWND owner = GetWindow(window, GW_OWNER))
-            EnableWindow(owner, FALSE);
-        break;
-    case WM_COMMAND:
-        if (HIWORD(wParam) == 0 && LOWORD(wParam) == IDCANCEL) {
-            SendMessageW(window, WM_CLOSE, 0, 0);
-            return 0;
-        }
-        if (HIWORD(wParam) == 0 && LOWORD(wParam) == IDOK) {
-            SendMessageW(window, WM_COMMAND, MAKEWPARAM(kPopupListId, LBN_DBLCLK),
-                         reinterpret_cast<LPARAM>(GetDlgItem(window, kPopupListId)));
-            return 0;
-        }
-        break;
-    case WM_CLOSE:
-        EnableOwner(window);
-        break;
-    case WM_DESTROY:
-        EnableOwner(window);
-        PostQuitMessage(0);
+    LRESULT result = 0;
+    if (HandleModalMessage(window, message, wParam, result))
+        return result;
+    if (message == WM_COMMAND && HIWORD(wParam) == 0 && LOWORD(wParam) == IDOK) {
+        SendMessageW(window, WM_COMMAND, MAKEWPARAM(kPopupListId, LBN_DBLCLK),
+                     reinterpret_cast<LPARAM>(GetDlgItem(window, kPopupListId)));
         return 0;
     }
     return DefWindowProcW(window, message, wParam, lParam);

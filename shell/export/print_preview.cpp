@@ -5,6 +5,7 @@
 
 #include "app/language.h"
 #include "framework/browser_calls.h"
+#include "framework/modal_window.h"
 #include "framework/narvo.h"
 #include "framework/ole_container.h"
 #include "framework/text_convert.h"
@@ -62,27 +63,12 @@ void ShowHtmlPrintPreview(HWND owner, const std::string& page) {
 }
 
 LRESULT CALLBACK HtmlPrintPreviewProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    switch (message) {
-    case WM_CREATE:
-        EnableWindow(GetWindow(window, GW_OWNER), FALSE);
-        break;
-    case WM_COMMAND:
-        if (HIWORD(wParam) != 0)
-            break;
-        if (LOWORD(wParam) == IDCANCEL) {
-            SendMessageW(window, WM_CLOSE, 0, 0);
-            return 0;
-        }
-        if (LOWORD(wParam) == kPreviewPrintId || LOWORD(wParam) == kPreviewPreviewId) {
-            RunBrowserCommand(window, LOWORD(wParam) == kPreviewPrintId ? OLECMDID_PRINT : OLECMDID_PRINTPREVIEW);
-            return 0;
-        }
-        break;
-    case WM_CLOSE:
-        EnableWindow(GetWindow(window, GW_OWNER), TRUE);
-        break;
-    case WM_DESTROY:
-        PostQuitMessage(0);
+    LRESULT result = 0;
+    if (HandleModalMessage(window, message, wParam, result))
+        return result;
+    if (message == WM_COMMAND && HIWORD(wParam) == 0 &&
+        (LOWORD(wParam) == kPreviewPrintId || LOWORD(wParam) == kPreviewPreviewId)) {
+        RunBrowserCommand(window, LOWORD(wParam) == kPreviewPrintId ? OLECMDID_PRINT : OLECMDID_PRINTPREVIEW);
         return 0;
     }
     return DefWindowProcW(window, message, wParam, lParam);
