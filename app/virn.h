@@ -12,6 +12,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 struct IDispatch;
 
@@ -33,10 +34,11 @@ public:
     void SetKeywordList(std::string list) { keywordList_ = std::move(list); }
     const std::string& GetCompilerLog() const noexcept { return compilerLog_; }
     void SetCompilerLog(std::string log) { compilerLog_ = std::move(log); }
-    const std::string& GetTemplateFiles() const noexcept { return templateFiles_; }
-    void SetTemplateFiles(std::string files) { templateFiles_ = std::move(files); }
-    const std::string& GetTemplateDescriptions() const noexcept { return templateDescriptions_; }
-    void SetTemplateDescriptions(std::string d) { templateDescriptions_ = std::move(d); }
+    // Template k (from 1) is entry k - 1 of both lists.
+    const std::vector<std::string>& GetTemplateFiles() const noexcept { return templateFiles_; }
+    void SetTemplateFiles(std::vector<std::string> files) { templateFiles_ = std::move(files); }
+    const std::vector<std::string>& GetTemplateDescriptions() const noexcept { return templateDescriptions_; }
+    void SetTemplateDescriptions(std::vector<std::string> d) { templateDescriptions_ = std::move(d); }
 
 #define VIRN_PROPERTY(Type, Name, field) \
     Type Get##Name() const noexcept { return field; } \
@@ -84,9 +86,21 @@ public:
     VIRN_SETTINGS(VIRN_DECLARE_SETTING)
 #undef VIRN_DECLARE_SETTING
 
-    // Saved state
+    // Saved state: window placement and per-document bookmark files
     void RestoreWindowPlacement(HWND frame);
-    void RestoreFileSet();
+    void SaveWindowPlacement(HWND frame);
+    void LoadBookmarks(const std::string& path);
+    void SaveBookmarks(HWND editor, const std::string& path);
+
+    // Recent files ("Recent files" of the settings file, oldest first, at most 99)
+    int GetRecentFilesCount();
+    void SetRecentFilesCount(int count);
+    std::string GetRecentFile(int n);
+    void CompactRecentFiles();
+    void PurgeRecentFiles();
+    void AddRecentFile(const std::string& path);
+    BOOL RemoveRecentFile(int n);
+    BOOL ClearRecentFiles();
 
 private:
     int GetNumberSetting(SettingId id);
@@ -125,8 +139,8 @@ private:
     int untitledCounter_ = 0;
     std::string keywordList_;
     std::string compilerLog_;
-    std::string templateFiles_;
-    std::string templateDescriptions_;
+    std::vector<std::string> templateFiles_;
+    std::vector<std::string> templateDescriptions_;
     ItemList openDocuments_;
     std::unique_ptr<CFindReplace> findReplace_;
     IDispatch* documentExplorer_ = nullptr;

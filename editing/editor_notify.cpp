@@ -6,7 +6,7 @@
 #include "editing/auto_indent.h"
 #include "editing/construct_completion.h"
 #include "editing/line_commands.h"
-#include "editing/pending_code_tips.h"
+#include "editing/code_tips.h"
 #include "editing/procedure_navigation.h"
 #include "editing/sci_line_source.h"
 #include "framework/control_wrappers.h"
@@ -14,6 +14,8 @@
 #include "framework/text_convert.h"
 
 #include "third_party/scite-src/scintilla/include/Scintilla.h"
+
+#include <utility>
 
 namespace {
 
@@ -28,16 +30,26 @@ IndentSettings IndentSettingsOf(HWND editor) {
     return {SciGetTabWidth(editor), SciGetIndent(editor), Application->GetUseTabs() != 0};
 }
 
-// A caret move that scrolls the view is left alone, so scrolling stays cheap.
-int OnUpdateUI(int updated) {
-    if (updated & (SC_UPDATE_V_SCROLL | SC_UPDATE_H_SCROLL))
-        return kEditorNotifyDone;
-    if (Application->GetShowProcedureName() != 1)
-        return kEditorNotifyRefreshStatus;
+// An insertion's refresh waits for the user-interface update that follows it, so that one key
+// refreshes once, with the caret already moved; it is made also when that update scrolled.
+bool insertionAwaitingRefresh = false;
+
+void ShowEnclosingProcedure() {
     ProcedureBounds bounds;
     FindEnclosingProcedure(bounds);
-    StatusSetText(Application->GetStatusBar(), kStatusPartProcedure,
-                  AnsiToWide(bounds.name.c_str()), 0);
+    StatusSetChangedText(Application->GetStatusBar(), kStatusPartProcedure,
+                         AnsiToWide(bounds.name.c_str()), 0);
+}
+
+// A caret move that scrolls the view is left alone, so scrolling stays cheap.
+int OnUpdateUI(int updated) {
+    const bool inserted = std::exchange(insertionAwaitingRefresh, false);
+    if (!Application->GetActiveEditor())
+        return kEditorNotifyDone;
+    if (updated & (SC_UPDATE_V_SCROLL | SC_UPDATE_H_SCROLL))
+        return inserted ? kEditorNotifyRefreshStatus : kEditorNotifyDone;
+    if (Application->GetShowProcedureName() == 1)
+        ShowEnclosingProcedure();
     return kEditorNotifyRefreshStatus;
 }
 
@@ -93,23 +105,25 @@ void OnCharAdded(HWND editor, int ch) {
 }  // namespace
 
 // Acts on the active editor, which is the notifying one whenever the user types or clicks.
+// Notifications it does not use cost nothing more than the test of their code.
 int OnEditorNotify(HWND, WPARAM, LPARAM lParam) {
     const auto* n = reinterpret_cast<const SCNotification*>(lParam);
-    HWND editor = Application ? Application->GetActiveEditor() : nullptr;
-    if (!n || !editor)
+    if (!n || !Application)
         return kEditorNotifyDone;
     switch (n->nmhdr.code) {
     case SCN_UPDATEUI:
         return OnUpdateUI(n->updated);
     case SCN_MODIFIED:
         if (n->modificationType & SC_MOD_INSERTTEXT)
-            return kEditorNotifyRefreshStatus;
+            insertionAwaitingRefresh = true;
         break;
     case SCN_MARGINCLICK:
-        OnMarginClick(editor, n->margin, static_cast<int>(n->position));
+        if (HWND editor = Application->GetActiveEditor())
+            OnMarginClick(editor, n->margin, static_cast<int>(n->position));
         break;
     case SCN_CHARADDED:
-        OnCharAdded(editor, n->ch);
+        if (HWND editor = Application->GetActiveEditor())
+            OnCharAdded(editor, n->ch);
         break;
     }
     return kEditorNotifyDone;

@@ -1,6 +1,7 @@
 // The handler of the Scintilla notifications of a document window's editor: margin clicks, code
 // tips on parentheses, auto-indent and construct completion. The status bar belongs to the shell:
-// the handler only says when it is due.
+// the handler only says when it is due. An insertion's refresh comes with the user-interface
+// update that follows it, so one key is one refresh.
 #pragma once
 
 #include <windows.h>

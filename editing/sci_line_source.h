@@ -1,4 +1,5 @@
-// The lines of a Scintilla editor as a LineSource, read one at a time with their line ends.
+// The lines of a Scintilla editor as a LineSource, read one at a time with their line ends
+// through the direct function: the procedure scans read many lines on every caret move.
 #pragma once
 
 #include "editing/procedure_bounds.h"
@@ -8,10 +9,10 @@
 
 class SciLineSource : public LineSource {
 public:
-    explicit SciLineSource(HWND editor) : editor_(editor) {}
-    int LineCount() const override { return SciGetLineCount(editor_); }
-    std::string LineText(int line) const override { return SciGetLine(editor_, line); }
+    explicit SciLineSource(HWND editor) : direct_(editor ? SciGetDirectPointer(editor) : 0) {}
+    int LineCount() const override { return direct_ ? SciGetLineCountDirect(direct_) : 0; }
+    std::string LineText(int line) const override { return direct_ ? SciGetLineDirect(direct_, line) : std::string(); }
 
 private:
-    HWND editor_;
+    intptr_t direct_;
 };

@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+struct IDispatch;
+
 // Style and extended style value that asks a maker for its default.
 constexpr DWORD kDefaultStyle = static_cast<DWORD>(-1);
 
@@ -85,6 +87,11 @@ public:
     HWND MakeMdiClient(int id, int x, int y, int width, int height, DWORD style, DWORD exStyle,
                        HMENU windowMenu, WNDPROC documentProc, BOOL noScale = FALSE);
     HWND GetMdiClient() const noexcept { return mdiClient_; }
+    // A container hosting the web browser (narvo_browser.cpp). text: "" loads nothing, "MSHTML:"
+    // and a page writes the page, anything else is navigated to.
+    HWND MakeBrowser(HWND parent, int id, const std::wstring& text, IDispatch* eventHandler, int x, int y,
+                     int width, int height, DWORD style, DWORD exStyle, LONG downloadControl,
+                     BOOL noScale = FALSE) const;
 
     HACCEL GetAccelTable() const noexcept { return accelTable_; }
     void SetAccelTable(HACCEL table);

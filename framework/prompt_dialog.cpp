@@ -4,6 +4,7 @@
 
 #include "framework/dialog_responders.h"
 #include "framework/dialog_rules.h"
+#include "framework/modal_window.h"
 #include "framework/narvo.h"
 
 #include <memory>
@@ -21,11 +22,6 @@ constexpr DWORD kPromptExStyle = WS_EX_CONTROLPARENT | WS_EX_DLGMODALFRAME;
 wchar_t* resultBuffer = nullptr;
 // Set when OK copied the text, so that an empty text entered differs from Cancel.
 bool textConfirmed = false;
-
-void EnableOwner(HWND window) {
-    if (HWND owner = GetWindow(window, GW_OWNER))
-        EnableWindow(owner, TRUE);
-}
 
 void StoreEnteredText(HWND window) {
     if (!resultBuffer)
@@ -78,8 +74,7 @@ std::optional<std::wstring> RunPrompt(HWND owner, int x, int y, const std::wstri
 LRESULT CALLBACK PromptForTextProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
     case WM_CREATE:
-        if (HWND owner = GetWindow(window, GW_OWNER))
-            EnableWindow(owner, FALSE);
+        EnableOwnerOf(window, FALSE);
         break;
     case kResultBufferMessage:
         if (wParam) {
@@ -96,7 +91,7 @@ LRESULT CALLBACK PromptForTextProc(HWND window, UINT message, WPARAM wParam, LPA
         }
         break;
     case WM_CLOSE:
-        EnableOwner(window);
+        EnableOwnerOf(window, TRUE);
         break;
     case WM_DESTROY:
         resultBuffer = nullptr;

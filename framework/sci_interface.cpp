@@ -74,9 +74,10 @@ std::string ReadLine(Link link, int line) {
 }
 
 // Scintilla writes end - start bytes and a NUL with no bounds check (and takes an end of -1 as
-// the document's end), so the range is clamped to the text first.
+// the document's end), so the range is clamped to the text first. keepNuls keeps every byte;
+// otherwise the text ends at the first NUL.
 template <class Link>
-std::string ReadRange(Link link, int start, int end) {
+std::string ReadRange(Link link, int start, int end, bool keepNuls = false) {
     start = std::max(start, 0);
     end = std::min(end, Send(link, kGetLength, 0, 0));
     if (end <= start)
@@ -88,7 +89,7 @@ std::string ReadRange(Link link, int start, int end) {
         char* text;
     } range{start, end, buffer.data()};
     Send(link, kGetTextRange, 0, reinterpret_cast<intptr_t>(&range));
-    buffer.resize(buffer.find('\0'));
+    buffer.resize(keepNuls ? static_cast<size_t>(end - start) : buffer.find('\0'));
     return buffer;
 }
 
@@ -182,6 +183,11 @@ std::string SciGetTextRange(HWND window, int start, int end) {
 
 std::string SciGetTextRangeDirect(intptr_t direct, int start, int end) {
     return ReadRange(DirectLink{direct}, start, end);
+}
+
+// The bytes from start to end, NULs included.
+std::string SciGetTextRangeBytesDirect(intptr_t direct, int start, int end) {
+    return ReadRange(DirectLink{direct}, start, end, true);
 }
 
 // The selected bytes with every NUL dropped.

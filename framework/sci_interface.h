@@ -54,7 +54,11 @@
     X(N1, SetZoom,              2373, zoom)                 \
     X(N1, SetEdgeMode,          2363, edgeMode)             \
     X(N1, SetEdgeColumn,        2361, column)               \
-    X(N2, Colourise,            4003, start, end)
+    X(N2, Colourise,            4003, start, end)          \
+    X(N0, BeginUndoAction,      2078)                       \
+    X(N0, EndUndoAction,        2079)                       \
+    X(N1, SetModEventMask,      2359, eventMask)            \
+    X(N0, GetModEventMask,      2378)
 
 #define VIRN_SCI_WINDOW_ONLY(X)                             \
     X(N1, SetReadOnly,          2171, readOnly)             \
@@ -178,6 +182,7 @@ std::string SciGetLine(HWND window, int line);
 std::string SciGetLineDirect(intptr_t direct, int line);
 std::string SciGetTextRange(HWND window, int start, int end);
 std::string SciGetTextRangeDirect(intptr_t direct, int start, int end);
+std::string SciGetTextRangeBytesDirect(intptr_t direct, int start, int end);
 std::string SciGetSelText(HWND window);
 std::string SciGetSelTextDirect(intptr_t direct);
 

@@ -9,6 +9,7 @@
 #include "editing/editor_setup.h"
 #include "framework/control_wrappers.h"
 #include "framework/help_calls.h"
+#include "framework/modal_window.h"
 #include "framework/narvo.h"
 #include "framework/sci_interface.h"
 #include "framework/text_convert.h"
@@ -21,11 +22,6 @@
 namespace {
 constexpr DWORD kDialogStyle = WS_POPUP | WS_VISIBLE | WS_CAPTION | WS_SYSMENU;
 constexpr DWORD kDialogExStyle = WS_EX_WINDOWEDGE;
-
-void EnableOwner(HWND window, BOOL enable) {
-    if (HWND owner = GetWindow(window, GW_OWNER))
-        EnableWindow(owner, enable);
-}
 }  // namespace
 
 // Made at 0,0 with no size, then given its client area and centred on the owner; `build` makes
@@ -43,30 +39,6 @@ void RunOptionDialog(HWND owner, const OptionDialogShape& shape, const DialogBui
     dialog->CenterOn(window, owner);
     build(*dialog, window);
     dialog->RunMessageLoop(0);
-}
-
-// The owner is disabled while the dialog lives; destroying it ends its message loop. True when
-// the message is finished with `result`.
-bool HandleModalMessage(HWND window, UINT message, WPARAM wParam, LRESULT& result) {
-    switch (message) {
-    case WM_CREATE:
-        EnableOwner(window, FALSE);
-        return false;
-    case WM_CLOSE:
-        EnableOwner(window, TRUE);
-        return false;
-    case WM_DESTROY:
-        PostQuitMessage(0);
-        result = 0;
-        return true;
-    case WM_COMMAND:
-        if (LOWORD(wParam) != IDCANCEL || HIWORD(wParam) != 0)
-            return false;
-        SendMessageW(window, WM_CLOSE, 0, 0);
-        result = 0;
-        return true;
-    }
-    return false;
 }
 
 // The modal convention, OK (IDOK with notification 0) and the Help button of any notification;

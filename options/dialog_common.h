@@ -4,6 +4,8 @@
 
 #include "options/option_rules.h"
 
+#include "framework/modal_window.h"
+
 #include <windows.h>
 
 #include <functional>
@@ -25,7 +27,6 @@ struct OptionDialogShape {
 };
 using DialogBuilder = std::function<void(const CNarvo& dialog, HWND window)>;
 void RunOptionDialog(HWND owner, const OptionDialogShape& shape, const DialogBuilder& build);
-bool HandleModalMessage(HWND window, UINT message, WPARAM wParam, LRESULT& result);
 LRESULT OptionDialogMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam, void (*pressOk)(HWND),
                             int helpId = 0, const wchar_t* helpKeyword = nullptr);
 void ShowOptionHelp(HWND dialog, const wchar_t* keyword);

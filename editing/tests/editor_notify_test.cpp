@@ -1,12 +1,14 @@
 // The notification handler behind a document-like MDI child that forwards its editor's WM_NOTIFY,
 // as the document window does. Typing goes to the real control (WM_CHAR, Enter as WM_KEYDOWN),
 // so the notifications are Scintilla's own; refreshes, margin clicks and scrolls are sent as
-// records, and the status bar is a real one whose parts show what was refreshed.
+// records, and the status bar is a real one whose parts show what was refreshed. A text put in
+// is followed by the messages that bring Scintilla's own update, as in the running editor.
 #include "editing/editor_notify.h"
 #include "shell/bars/status_bar.h"
 
 #include "app/virn.h"
 #include "framework/sci_interface.h"
+#include "testing/editor_frame.h"
 #include "testing/test_seams.h"
 
 #include "third_party/scite-src/scintilla/include/Scintilla.h"
@@ -98,10 +100,12 @@ protected:
         return SendMessageW(editor_, message, wParam, lParam);
     }
 
-    // The document with the caret at the end of before.
+    // The document with the caret at the end of before, once Scintilla's update has followed.
     void Start(const std::string& before, const std::string& after = std::string()) {
         SciSetText(editor_, before + after);
         SciGotoPos(editor_, static_cast<int>(before.size()));
+        DrainMessages();
+        NotifyUpdateUI(SC_UPDATE_CONTENT);
     }
 
     // Keys as the user presses them; "\r" is the Enter key.
@@ -362,7 +366,9 @@ TEST_F(EditorNotify, UpdateUIShowsTheEnclosingProcedureWhenAsked) {
     EXPECT_EQ(StatusText(4), kUntouched);
 }
 
-TEST_F(EditorNotify, InsertionsRefreshTheStatusBarAndDeletionsDoNot) {
+// One key gives an insertion and then a user-interface update: the refresh waits for the update,
+// and an insertion still refreshes when that update scrolled the view.
+TEST_F(EditorNotify, AnInsertionRefreshesWithTheUpdateThatFollows) {
     Start("abc");
     struct Case {
         int modificationType;
@@ -379,11 +385,17 @@ TEST_F(EditorNotify, InsertionsRefreshTheStatusBarAndDeletionsDoNot) {
         n.nmhdr.code = SCN_MODIFIED;
         n.modificationType = c.modificationType;
         Notify(n);
+        EXPECT_EQ(StatusText(2), kUntouched);
+        NotifyUpdateUI(SC_UPDATE_V_SCROLL | SC_UPDATE_CONTENT);
         EXPECT_EQ(StatusText(2) != kUntouched, c.refreshes);
+        MarkStatusParts();
+        NotifyUpdateUI(SC_UPDATE_V_SCROLL);  // the insertion was refreshed once
+        EXPECT_EQ(StatusText(2), kUntouched);
     }
     MarkStatusParts();
-    Type("d");  // Scintilla's own notification of the insertion
-    EXPECT_NE(StatusText(2), kUntouched);
+    Type("d");  // Scintilla's own notifications of the insertion and the update
+    DrainMessages();
+    EXPECT_EQ(StatusText(2), L" 1:5");
 }
 
 TEST_F(EditorNotify, OtherNotificationsAndAMissingEditorChangeNothing) {

@@ -99,6 +99,36 @@ TEST_F(Wrappers, StatusTextWithDrawingStyle) {
     DestroyWindow(bar);
 }
 
+WNDPROC statusProc = nullptr;
+int statusTextsSet = 0;
+
+LRESULT CALLBACK CountingStatusProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == SB_SETTEXTW)
+        ++statusTextsSet;
+    return CallWindowProcW(statusProc, window, message, wParam, lParam);
+}
+
+// Only a part whose text or drawing style differs is set again.
+TEST_F(Wrappers, StatusChangedTextSetsOnlyWhatDiffers) {
+    HWND bar = narvo.MakeStatusBar(nullptr, 102, L"", 0, 0, 0, 0, 0, 0, nullptr);
+    (void)narvo.SetStatusParts(bar, "60,-1");
+    statusProc = reinterpret_cast<WNDPROC>(
+        SetWindowLongPtrW(bar, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(CountingStatusProc)));
+    struct Case { int part; const wchar_t* text; int style; bool sets; };
+    const Case cases[] = {
+        {0, L" 1:1", 0, true}, {0, L" 1:1", 0, false}, {0, L" 1:2", 0, true},
+        {0, L" 1:2", SBT_POPOUT, true}, {1, L"", 0, false}, {1, L"longer text", 0, true},
+        {1, L"longer", 0, true}, {1, L"longer", 0, false},
+    };
+    for (const Case& c : cases) {
+        statusTextsSet = 0;
+        StatusSetChangedText(bar, c.part, c.text, c.style);
+        EXPECT_EQ(statusTextsSet, c.sets ? 1 : 0) << c.part << " " << WideToAnsi(c.text);
+        EXPECT_EQ(StatusGetText(bar, c.part), c.text);
+    }
+    DestroyWindow(bar);
+}
+
 std::wstring TabText(HWND tabs, int index, int* image = nullptr) {
     wchar_t buffer[64] = {};
     TCITEMW item = {};

@@ -18,7 +18,11 @@ enum StatusPart { StatusPartCompiler, StatusPartMode, StatusPartPosition, Status
 
 constexpr DWORD kStatusStyle = WS_CHILD | WS_VISIBLE | WS_BORDER | SBARS_SIZEGRIP | CCS_BOTTOM;
 
-void SetPart(int part, const std::wstring& text) { StatusSetText(Application->GetStatusBar(), part, text, 0); }
+// A part that already shows its text is not set again: setting a part repaints it, and the
+// refresh runs at every key.
+void SetPart(int part, const std::wstring& text) {
+    StatusSetChangedText(Application->GetStatusBar(), part, text, 0);
+}
 
 void WriteCompilerPart() { SetPart(StatusPartCompiler, CompilerPartText(Application->GetSelectedCompiler())); }
 
@@ -62,6 +66,5 @@ void UpdateStatusBar() {
                                                         SciGetSelectionStart(editor), SciGetSelectionEnd(editor), texts)));
     WriteCompilerPart();
     WriteModePart();
-    UpdateToolbarButtons();
-    UpdateCommandStates();
+    UpdateToolbarButtonsAndCommandStates();
 }

@@ -7,6 +7,7 @@
 #include "app/program_folder.h"
 #include "app/virn.h"
 #include "framework/control_wrappers.h"
+#include "framework/modal_window.h"
 #include "framework/narvo.h"
 #include "framework/sci_interface.h"
 #include "framework/text_convert.h"
@@ -156,24 +157,8 @@ void ShowCompilerOutput(HWND owner, const std::string& text) {
 }
 
 LRESULT CALLBACK CompilerOutputWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    switch (message) {
-    case WM_CREATE:
-        if (HWND owner = GetWindow(window, GW_OWNER))
-            EnableWindow(owner, FALSE);
-        break;
-    case WM_COMMAND:
-        if (LOWORD(wParam) == IDCANCEL && HIWORD(wParam) == 0) {
-            SendMessageW(window, WM_CLOSE, 0, 0);
-            return 0;
-        }
-        break;
-    case WM_CLOSE:
-        if (HWND owner = GetWindow(window, GW_OWNER))
-            EnableWindow(owner, TRUE);
-        break;
-    case WM_DESTROY:
-        PostQuitMessage(0);
-        return 0;
-    }
+    LRESULT result = 0;
+    if (HandleModalMessage(window, message, wParam, result))
+        return result;
     return DefWindowProcW(window, message, wParam, lParam);
 }

@@ -4,16 +4,19 @@
 #include "shell/commands/command_dispatch.h"
 
 #include "app/virn.h"
+#include "editing/goto_line.h"
 #include "editing/procedure_navigation.h"
 #include "framework/sci_interface.h"
 #include "framework/win32_helpers.h"
 #include "shell/commands/command_dispatch_handlers.h"
 #include "app/command_ids.h"
+#include "shell/frame/ids.h"
 #include "options/option_dialogs.h"
 #include "shell/commands/command_states.h"
 #include "shell/documents/open_document.h"
-#include "shell/commands/pending_find_replace.h"
-#include "shell/commands/pending_editing_commands.h"
+#include "editing/code_tips.h"
+#include "editing/editing_commands.h"
+#include "editing/keyboard_macros.h"
 #include "shell/commands/format_document.h"
 
 #include <algorithm>
@@ -25,6 +28,12 @@ constexpr int (*kGotoPreviousProcedure)(HWND) = GotoPreviousProcedure;
 constexpr int (*kGotoNextProcedure)(HWND) = GotoNextProcedure;
 constexpr int (*kGotoProcedureStart)(HWND) = GotoProcedureStart;
 constexpr int (*kGotoProcedureEnd)(HWND) = GotoProcedureEnd;
+
+// The find object's operations take the frame.
+template <void (CFindReplace::*Operation)(HWND)>
+void OnFindReplace(const CommandCall& call) {
+    (Application->GetFindReplace().*Operation)(call.frame);
+}
 
 constexpr unsigned kEdit = kNeedsEditor;
 constexpr unsigned kEditRefresh = kNeedsEditor | kRefresh;
@@ -84,15 +93,16 @@ std::vector<FrameCommandRow> BuildRows() {
         // Search
         Row(IDM_SEARCH_FIND, ShowFindOrReplace),
         Row(IDM_SEARCH_REPLACE, ShowFindOrReplace),
-        Row(IDM_SEARCH_FIND_NEXT, OnFrame<FindNextFromSelection>),
-        Row(IDM_SEARCH_FIND_PREVIOUS, OnFrame<FindPreviousFromSelection>),
-        Row(IDM_SEARCH_FIND_AGAIN, OnFrame<FindAgain>),
+        Row(IDM_SEARCH_FIND_NEXT, OnFindReplace<&CFindReplace::FindNextFromSelection>),
+        Row(IDM_SEARCH_FIND_PREVIOUS, OnFindReplace<&CFindReplace::FindPreviousFromSelection>),
+        Row(IDM_SEARCH_FIND_AGAIN, OnFindReplace<&CFindReplace::FindAgain>),
         Row(IDM_SEARCH_GOTO_LINE, OnFrame<ShowGotoLineDialog>),
         Row(IDM_SEARCH_TOGGLE_BOOKMARK, ToggleBookmarkLine, kEdit),
         Row(IDM_SEARCH_NEXT_BOOKMARK, OnEditor<GotoNextBookmark>, kEdit),
         Row(IDM_SEARCH_PREVIOUS_BOOKMARK, OnEditor<GotoPreviousBookmark>, kEdit),
         Row(IDM_SEARCH_CLEAR_BOOKMARKS, OnEditor<ClearBookmarks>, kEdit),
         Row(IDM_SEARCH_PROCEDURE_LIST, ShowProcedureList),
+        Row(IDC_PROCEDURE_COMBO, OnProcedureComboNotice),
 
         // View
         Row(IDM_VIEW_TOGGLE_FOLD, ToggleFoldHere, kEdit),
@@ -141,10 +151,7 @@ std::vector<FrameCommandRow> BuildRows() {
 
 }  // namespace
 
-void Refresh() {
-    UpdateToolbarButtons();
-    UpdateCommandStates();
-}
+void Refresh() { UpdateToolbarButtonsAndCommandStates(); }
 
 const std::vector<FrameCommandRow>& FrameCommandRows() {
     static const std::vector<FrameCommandRow> rows = BuildRows();

@@ -1,14 +1,15 @@
 // Handlers of the Edit and Search commands that are more than one editor operation: the block
 // indent and outdent through the clipboard, line ends, the XHTML export, the GUID, find and
-// replace, bookmarks and the procedure list.
+// replace, bookmarks, the procedure list and its combo.
 #include "app/virn.h"
 #include "editing/line_commands.h"
 #include "framework/sci_interface.h"
 #include "shell/commands/command_dispatch_handlers.h"
 #include "shell/commands/command_dispatch_text.h"
 #include "app/command_ids.h"
-#include "shell/commands/pending_find_replace.h"
-#include "shell/commands/pending_editing_commands.h"
+#include "shell/frame/ids.h"
+#include "editing/editing_commands.h"
+#include "editing/procedure_combo.h"
 #include "shell/export/xhtml_export.h"
 #include "shell/frame/frame_window.h"
 
@@ -93,7 +94,7 @@ void InsertGuid(const CommandCall& call) {
 }
 
 void ShowFindOrReplace(const CommandCall& call) {
-    FindReplaceMessage = ShowDialog(Application->GetFindReplace(), call.frame, call.wParam);
+    FindReplaceMessage = Application->GetFindReplace().ShowDialog(call.frame, call.wParam);
 }
 
 void ToggleBookmarkLine(const CommandCall& call) {
@@ -108,4 +109,20 @@ void ShowProcedureList(const CommandCall&) {
         return;
     SendMessageW(combo, CB_SHOWDROPDOWN, TRUE, 0);
     SetFocus(combo);
+}
+
+// The combo is filled only while its list is down; closing it resets it through a posted message.
+void OnProcedureComboNotice(const CommandCall& call) {
+    HWND combo = Application->GetProcedureCombo();
+    switch (HIWORD(call.wParam)) {
+    case CBN_DROPDOWN:
+        FillProcedureCombo(combo, call.editor);
+        break;
+    case CBN_SELCHANGE:
+        GotoChosenProcedure(combo, call.editor);
+        break;
+    case CBN_CLOSEUP:
+        PostMessageW(call.frame, UM_PROCEDURE_LIST_CLOSED, 0, 0);
+        break;
+    }
 }

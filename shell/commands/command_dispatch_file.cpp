@@ -14,10 +14,10 @@
 #include "shell/bars/status_bar.h"
 #include "shell/documents/open_document.h"
 #include "shell/documents/save_document.h"
-#include "shell/commands/pending_editing_commands.h"
-#include "shell/commands/pending_export_print.h"
+#include "editing/procedure_combo.h"
+#include "shell/export/print_preview.h"
 #include "shell/export/xhtml_export.h"
-#include "shell/documents/pending_saved_state.h"
+#include "shell/bars/recent_files_menu.h"
 #include "shell/documents/document_window.h"
 #include "app/message_box.h"
 

@@ -42,6 +42,7 @@ void InsertGuid(const CommandCall& call);
 void ShowFindOrReplace(const CommandCall& call);
 void ToggleBookmarkLine(const CommandCall& call);
 void ShowProcedureList(const CommandCall& call);
+void OnProcedureComboNotice(const CommandCall& call);
 
 // View
 void ToggleFoldHere(const CommandCall& call);

@@ -7,7 +7,7 @@
 #include "shell/frame/about_box.h"
 #include "app/command_ids.h"
 #include "shell/commands/help_commands.h"
-#include "shell/commands/pending_context_help.h"
+#include "shell/help/context_help.h"
 #include "shell/commands/tool_commands.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include "shell/commands/command_dispatch_handlers.h"
 #include "shell/commands/command_dispatch_text.h"
 #include "app/command_ids.h"
-#include "shell/commands/pending_editing_commands.h"
+#include "editing/editing_commands.h"
 #include "editing/line_commands.h"
 #include "shell/build/compile_and_run.h"
 #include "shell/build/resource_compile_glue.h"

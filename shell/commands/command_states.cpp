@@ -26,37 +26,103 @@ HMENU PopupOf(MenuSlot slot) {
     }
 }
 
+// The refreshes run on every key: a button or item already in the wanted state is not touched,
+// so nothing is repainted that did not change.
 void SetButton(ToolbarId toolbar, int command, bool enabled) {
+    HWND bar = ToolbarOf(toolbar);
+    if ((ToolbarIsButtonEnabled(bar, command) != 0) == enabled)
+        return;
     if (enabled)
-        ToolbarEnableButton(ToolbarOf(toolbar), command);
+        ToolbarEnableButton(bar, command);
     else
-        ToolbarDisableButton(ToolbarOf(toolbar), command);
+        ToolbarDisableButton(bar, command);
+}
+
+// False when the menu has no such item, which is then left alone.
+bool SetMenuState(HMENU menu, UINT item, UINT by, bool enabled) {
+    const UINT state = GetMenuState(menu, item, by);
+    if (state == static_cast<UINT>(-1) || ((state & (MF_GRAYED | MF_DISABLED)) == 0) == enabled)
+        return false;
+    EnableMenuItem(menu, item, by | (enabled ? MF_ENABLED : MF_GRAYED));
+    return true;
 }
 
 void SetItem(MenuSlot popup, int command, bool enabled) {
-    EnableMenuItem(PopupOf(popup), static_cast<UINT>(command), MF_BYCOMMAND | (enabled ? MF_ENABLED : MF_GRAYED));
+    SetMenuState(PopupOf(popup), static_cast<UINT>(command), MF_BYCOMMAND, enabled);
 }
 
-// The Edit and View pop-ups are found by handle, whatever their bar positions.
-void SetEditAndViewMenus(UINT state) {
+// The Edit and View pop-ups are found by handle, whatever their bar positions; the bar is drawn
+// again only when one of them changed.
+void SetEditAndViewMenus(bool enabled) {
     HMENU bar = Application->GetMainMenu();
+    bool changed = false;
     for (int position = 0; position < 256; ++position) {
         HMENU sub = GetSubMenu(bar, position);
         if (!sub)
             break;
         if (sub == Application->GetEditMenu() || sub == Application->GetViewMenu())
-            EnableMenuItem(bar, static_cast<UINT>(position), MF_BYPOSITION | state);
+            changed |= SetMenuState(bar, static_cast<UINT>(position), MF_BYPOSITION, enabled);
     }
-    DrawMenuBar(Application->GetMainWindow());
+    if (changed)
+        DrawMenuBar(Application->GetMainWindow());
 }
 
 struct EditorState {
     bool canPaste, canUndo, canRedo, modified, selection;
 };
 
+// No editor reads as an editor that can do nothing.
 EditorState ReadEditorState(HWND editor) {
+    if (!editor)
+        return {};
     return {SciCanPaste(editor) != 0, SciCanUndo(editor) != 0, SciCanRedo(editor) != 0,
             SciGetModify(editor) != 0, SciGetSelectionStart(editor) != SciGetSelectionEnd(editor)};
+}
+
+// The commands that follow the editor's state, on the main toolbar and in their pop-up, in the
+// order in which both refreshes set them.
+struct StateCommand {
+    int command;
+    MenuSlot popup;
+    bool EditorState::*on;
+};
+
+constexpr StateCommand kStateCommands[] = {
+    {IDM_EDIT_PASTE, MenuSlot::Edit, &EditorState::canPaste},
+    {IDM_EDIT_CUT, MenuSlot::Edit, &EditorState::selection},
+    {IDM_EDIT_COPY, MenuSlot::Edit, &EditorState::selection},
+    {IDM_FILE_SAVE, MenuSlot::File, &EditorState::modified},
+    {IDM_EDIT_UNDO, MenuSlot::Edit, &EditorState::canUndo},
+    {IDM_EDIT_REDO, MenuSlot::Edit, &EditorState::canRedo},
+};
+
+void SetToolbarButtons(const EditorState& state) {
+    HWND client = Application->GetMdiClientWindow();
+    if (!client || !GetWindow(client, GW_CHILD)) {
+        DisableDocumentToolbarButtons();
+        return;
+    }
+    for (const ButtonRef& button : DocumentButtonsEnabledAlways())
+        SetButton(button.toolbar, button.command, true);
+    for (const StateCommand& c : kStateCommands)
+        SetButton(ToolbarId::Main, c.command, state.*c.on);
+    SetButton(ToolbarId::Second, IDM_TOOLS_COMPILER_OUTPUT, !Application->GetCompilerLog().empty());
+}
+
+void SetCommandStates(HWND editor, const EditorState& state) {
+    if (!editor) {
+        DisableDocumentCommands();
+        return;
+    }
+    for (const StateCommand& c : kStateCommands)
+        SetItem(c.popup, c.command, state.*c.on);
+    SetButton(ToolbarId::Main, IDM_EDIT_PASTE, state.canPaste);
+    EnableEditAndViewMenus();
+    for (const MenuItemRef& item : DocumentMenuItemsEnabled())
+        SetItem(item.popup, item.command, true);
+    if (!state.selection)
+        for (int command : SelectionMenuItems())
+            SetItem(MenuSlot::Edit, command, false);
 }
 
 struct ViewToggle {
@@ -83,26 +149,10 @@ void DisableDocumentToolbarButtons() {
         SetButton(button.toolbar, button.command, false);
 }
 
-void UpdateToolbarButtons() {
-    HWND client = Application->GetMdiClientWindow();
-    if (!client || !GetWindow(client, GW_CHILD)) {
-        DisableDocumentToolbarButtons();
-        return;
-    }
-    for (const ButtonRef& button : DocumentButtonsEnabledAlways())
-        SetButton(button.toolbar, button.command, true);
-    EditorState state = ReadEditorState(Application->GetActiveEditor());
-    SetButton(ToolbarId::Main, IDM_EDIT_PASTE, state.canPaste);
-    SetButton(ToolbarId::Main, IDM_EDIT_CUT, state.selection);
-    SetButton(ToolbarId::Main, IDM_EDIT_COPY, state.selection);
-    SetButton(ToolbarId::Main, IDM_FILE_SAVE, state.modified);
-    SetButton(ToolbarId::Main, IDM_EDIT_UNDO, state.canUndo);
-    SetButton(ToolbarId::Main, IDM_EDIT_REDO, state.canRedo);
-    SetButton(ToolbarId::Second, IDM_TOOLS_COMPILER_OUTPUT, !Application->GetCompilerLog().empty());
-}
+void UpdateToolbarButtons() { SetToolbarButtons(ReadEditorState(Application->GetActiveEditor())); }
 
-void GrayEditAndViewMenus() { SetEditAndViewMenus(MF_GRAYED); }
-void EnableEditAndViewMenus() { SetEditAndViewMenus(MF_ENABLED); }
+void GrayEditAndViewMenus() { SetEditAndViewMenus(false); }
+void EnableEditAndViewMenus() { SetEditAndViewMenus(true); }
 
 void DisableDocumentCommands() {
     GrayEditAndViewMenus();
@@ -112,24 +162,15 @@ void DisableDocumentCommands() {
 
 void UpdateCommandStates() {
     HWND editor = Application->GetActiveEditor();
-    if (!editor) {
-        DisableDocumentCommands();
-        return;
-    }
-    EditorState state = ReadEditorState(editor);
-    SetItem(MenuSlot::Edit, IDM_EDIT_PASTE, state.canPaste);
-    SetItem(MenuSlot::Edit, IDM_EDIT_CUT, state.selection);
-    SetItem(MenuSlot::Edit, IDM_EDIT_COPY, state.selection);
-    SetItem(MenuSlot::File, IDM_FILE_SAVE, state.modified);
-    SetItem(MenuSlot::Edit, IDM_EDIT_UNDO, state.canUndo);
-    SetItem(MenuSlot::Edit, IDM_EDIT_REDO, state.canRedo);
-    SetButton(ToolbarId::Main, IDM_EDIT_PASTE, state.canPaste);
-    EnableEditAndViewMenus();
-    for (const MenuItemRef& item : DocumentMenuItemsEnabled())
-        SetItem(item.popup, item.command, true);
-    if (!state.selection)
-        for (int command : SelectionMenuItems())
-            SetItem(MenuSlot::Edit, command, false);
+    SetCommandStates(editor, ReadEditorState(editor));
+}
+
+// What one refresh needs: the editor's state is read once for the buttons and the menus.
+void UpdateToolbarButtonsAndCommandStates() {
+    HWND editor = Application->GetActiveEditor();
+    const EditorState state = ReadEditorState(editor);
+    SetToolbarButtons(state);
+    SetCommandStates(editor, state);
 }
 
 // Only a setting that reads exactly 1 is checked. Items the menu does not hold are left alone.

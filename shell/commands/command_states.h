@@ -10,4 +10,5 @@ void GrayEditAndViewMenus();
 void EnableEditAndViewMenus();
 void DisableDocumentCommands();
 void UpdateCommandStates();
+void UpdateToolbarButtonsAndCommandStates();
 void UpdateOptionChecks(HMENU menu);

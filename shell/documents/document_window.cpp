@@ -22,7 +22,8 @@
 #include "shell/documents/save_document.h"
 #include "editing/editor_setup.h"
 #include "editing/editor_notify.h"
-#include "shell/commands/pending_editing_commands.h"
+#include "editing/editing_commands.h"
+#include "editing/procedure_combo.h"
 #include "shell/frame/ids.h"
 #include "app/message_box.h"
 
@@ -51,6 +52,8 @@ constexpr int kForwardedCommands[] = {
 // forwarded id from bouncing between the two.
 int commandBeingForwarded = 0;
 
+EditorNotifyHandler editorNotifyHandler = OnEditorNotify;
+
 bool IsDocumentWindow(HWND window) {
     HWND parent = GetParent(window);
     return parent && !GetWindow(window, GW_OWNER) &&
@@ -78,7 +81,7 @@ void OnActivated() {
     ProcedureBounds bounds;
     FindEnclosingProcedure(bounds);
     if (HWND status = Application->GetStatusBar())
-        StatusSetText(status, 4, AnsiToWide(bounds.name), 0);
+        StatusSetChangedText(status, 4, AnsiToWide(bounds.name), 0);
 }
 
 // Asks once per change on disk whether to reload; No takes the new stamp as seen. Untitled
@@ -160,6 +163,10 @@ void SetDocumentStamp(HWND document, unsigned stamp) {
     SetPropW(document, kStampProperty, reinterpret_cast<HANDLE>(static_cast<UINT_PTR>(stamp)));
 }
 
+void SetEditorNotifyHandler(EditorNotifyHandler handler) {
+    editorNotifyHandler = handler ? handler : OnEditorNotify;
+}
+
 // Makes the window, its tab and list entry and sets the editor up for the file's type; the
 // caller loads the text. Returns null (and adds nothing) when the window cannot be made.
 HWND CreateEditorChild(const std::string& path) {
@@ -208,7 +215,7 @@ LRESULT CALLBACK EditorChildProc(HWND window, UINT message, WPARAM wParam, LPARA
     case WM_NOTIFY:
         if (LOWORD(wParam) != IDC_EDITOR)
             break;
-        if (OnEditorNotify(window, wParam, lParam) & kEditorNotifyRefreshStatus)
+        if (editorNotifyHandler(window, wParam, lParam) & kEditorNotifyRefreshStatus)
             UpdateStatusBar();
         return 0;
     case WM_SIZE:

@@ -15,6 +15,11 @@ LRESULT CALLBACK EditorChildProc(HWND window, UINT message, WPARAM wParam, LPARA
 BOOL CALLBACK CloseDocumentProc(HWND window, LPARAM value);
 BOOL CALLBACK CountDocumentsProc(HWND window, LPARAM value);
 
+// Seam: the handler that the document windows give their editor's notifications to, OnEditorNotify
+// unless a test puts another (one that counts the calls, say) in front of it; null restores it.
+using EditorNotifyHandler = int (*)(HWND document, WPARAM wParam, LPARAM lParam);
+void SetEditorNotifyHandler(EditorNotifyHandler handler);
+
 // The file's write-time stamp as last loaded, saved or confirmed ("FTIME"; 0 when absent)
 unsigned GetDocumentStamp(HWND document);
 void SetDocumentStamp(HWND document, unsigned stamp);

@@ -17,7 +17,7 @@
 #include "shell/documents/document_text.h"
 #include "shell/documents/document_window.h"
 #include "shell/bars/status_bar.h"
-#include "shell/documents/pending_saved_state.h"
+#include "shell/bars/recent_files_menu.h"
 #include "app/message_box.h"
 #include "shell/documents/save_filters.h"
 
@@ -64,8 +64,8 @@ std::string DocumentText(HWND editor, const std::string& bytes) {
 
 void AfterLoad(const std::wstring& path) {
     if (Application->GetSaveBookmarksToFile() == 1)
-        LoadBookmarks(WideToAnsi(path));
-    AddRecentFile(WideToAnsi(path));
+        Application->LoadBookmarks(WideToAnsi(path));
+    Application->AddRecentFile(WideToAnsi(path));
     RebuildRecentFilesMenu();
 }
 

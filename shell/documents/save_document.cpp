@@ -21,7 +21,7 @@
 #include "shell/commands/command_states.h"
 #include "shell/documents/open_document.h"
 #include "editing/editor_setup.h"
-#include "shell/documents/pending_saved_state.h"
+#include "shell/bars/recent_files_menu.h"
 #include "app/message_box.h"
 #include "shell/documents/save_filters.h"
 
@@ -115,8 +115,8 @@ int SaveDocument(HWND owner, HWND editor, int saveAs) {
     std::wstring lowerExtension = LowerAscii(ExtensionOf(path));
     if (Application->GetSaveBookmarksToFile() == 1 && lowerExtension != L".vrbmk" &&
         lowerExtension != L".bak")
-        SaveBookmarks(editor, WideToAnsi(path));
-    AddRecentFile(WideToAnsi(path));
+        Application->SaveBookmarks(editor, WideToAnsi(path));
+    Application->AddRecentFile(WideToAnsi(path));
     RebuildRecentFilesMenu();
     std::wstring newExtension = UpperAscii(ExtensionOf(path));
     if (newExtension != oldExtension)

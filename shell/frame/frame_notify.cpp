@@ -12,7 +12,8 @@
 #include "shell/commands/command_states.h"
 #include "shell/bars/document_tabs.h"
 #include "shell/bars/toolbars.h"
-#include "shell/documents/pending_saved_state.h"
+#include "shell/bars/recent_files_menu.h"
+#include "shell/documents/templates.h"
 #include "shell/frame/ids.h"
 
 #include <string>

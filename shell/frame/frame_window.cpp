@@ -18,10 +18,10 @@
 #include "shell/bars/main_menu.h"
 #include "shell/bars/status_bar.h"
 #include "shell/documents/open_document.h"
-#include "shell/commands/pending_find_replace.h"
-#include "shell/commands/pending_editing_commands.h"
+#include "editing/procedure_combo.h"
 #include "shell/commands/command_dispatch_tools.h"
-#include "shell/documents/pending_saved_state.h"
+#include "shell/bars/recent_files_menu.h"
+#include "shell/documents/file_set.h"
 #include "shell/frame/ids.h"
 #include "app/message_box.h"
 
@@ -155,7 +155,7 @@ void OnDestroy(HWND frame) {
     DragAcceptFiles(frame, FALSE);
     if (Application) {
         if (Application->GetWindowPlacementSetting())
-            SaveWindowPlacement(frame);
+            Application->SaveWindowPlacement(frame);
         wchar_t folder[MAX_PATH + 1] = {};
         GetCurrentDirectoryW(MAX_PATH, folder);
         Application->SetLastFolder(WideToAnsi(folder));
@@ -258,7 +258,8 @@ LRESULT CALLBACK FrameWindowProc(HWND window, UINT message, WPARAM wParam, LPARA
         return 0;
     default:
         if (FindReplaceMessage && message == FindReplaceMessage) {
-            HandleFindReplaceMessage(window);
+            if (Application)
+                Application->GetFindReplace().HandleDialogMessage(window);
             return 0;
         }
         break;

@@ -6,9 +6,9 @@
 #include "shell/bars/status_bar_text.h"
 #include "shell/build/browse_dialogs.h"
 #include "shell/commands/command_states.h"
-#include "shell/commands/pending_editing_commands.h"
+#include "editing/procedure_combo.h"
 #include "shell/documents/document_window.h"
-#include "shell/documents/pending_saved_state.h"
+#include "shell/documents/file_set.h"
 
 void InstallOptionFrameCalls() {
     OptionFrameCalls calls;

@@ -20,7 +20,8 @@
 #include "shell/bars/main_menu.h"
 #include "shell/bars/status_bar.h"
 #include "shell/bars/toolbars.h"
-#include "shell/documents/pending_saved_state.h"
+#include "shell/bars/recent_files_menu.h"
+#include "shell/documents/file_set.h"
 #include "shell/frame/frame_window.h"
 #include "shell/frame/ids.h"
 #include "shell/startup/option_frame_calls.h"
@@ -177,7 +178,7 @@ int RunEditor(HINSTANCE instance, int showCommand) {
 
     bool commandLineEmpty = CommandLineWords().empty();
     if (Application->GetReloadFilesAtStartup() && commandLineEmpty)
-        Application->RestoreFileSet();
+        RestoreFileSet();
     EnterLastFolder();
     if (!commandLineEmpty)
         PostMessageW(window, UM_OPEN_COMMAND_LINE_FILES, 0, 0);

@@ -205,6 +205,53 @@ TEST(StartUp, FirstEditorOpensItsCommandLineFileAtTheLineInTheLastFolder) {
     EXPECT_EQ(IniText(ini, L"Editor options", L"LastFolder"), last);
 }
 
+// Placement and open documents saved at close come back at the next start.
+TEST(StartUp, SavedPlacementAndFileSetComeBackAtTheNextStart) {
+    std::wstring dir = MakeProgramFolder(L"virn_start_state", true);
+    std::wstring ini = dir + L"\\VIRN_FB.ini";
+    for (const wchar_t* key : {L"WindowPlacement", L"ReloadFilesAtStartup"})
+        WritePrivateProfileStringW(L"Editor options", key, L"1", ini.c_str());
+    WritePrivateProfileStringW(L"Editor options", L"MaximizeMainWindow", L"0", ini.c_str());
+    std::wstring source = dir + L"\\kept.bas";
+    HANDLE h = CreateFileW(source.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+    ASSERT_NE(h, INVALID_HANDLE_VALUE);
+    DWORD written = 0;
+    WriteFile(h, "Print 1\r\nPrint 2\r\n", 18, &written, nullptr);
+    CloseHandle(h);
+    {
+        Program first;
+        ASSERT_TRUE(first.Start(dir + L"\\VIRN.exe", L"\"" + source + L"\""));
+        HWND frame = WaitForFrame(first, 30000);
+        ASSERT_NE(frame, nullptr);
+        HWND document = WaitForDocument(frame, source, 30000);
+        ASSERT_NE(document, nullptr);
+        SendMessageW(GetDlgItem(document, 101), SCI_GOTOPOS, 9, 0);
+        SetWindowPos(frame, nullptr, 60, 50, 820, 610, SWP_NOZORDER);
+        PostMessageW(frame, WM_CLOSE, 0, 0);
+        ASSERT_EQ(first.Wait(30000), 0u);
+    }
+    EXPECT_EQ(IniText(ini, L"Window placement", L"Left"), L"60");
+    EXPECT_EQ(IniText(ini, L"Window placement", L"Right"), L"880");
+    EXPECT_EQ(IniText(ini, L"File set", L"File 1"), L"000009|" + source);
+
+    Program second;
+    ASSERT_TRUE(second.Start(dir + L"\\VIRN.exe"));
+    HWND frame = WaitForFrame(second, 30000);
+    ASSERT_NE(frame, nullptr);
+    HWND document = WaitForDocument(frame, source, 30000);
+    ASSERT_NE(document, nullptr) << "the file set was not reopened";
+    WINDOWPLACEMENT placement = {};
+    placement.length = sizeof placement;
+    GetWindowPlacement(frame, &placement);
+    EXPECT_EQ(placement.rcNormalPosition.left, 60);
+    EXPECT_EQ(placement.rcNormalPosition.top, 50);
+    EXPECT_EQ(placement.rcNormalPosition.right, 880);
+    EXPECT_EQ(placement.rcNormalPosition.bottom, 660);
+    EXPECT_EQ(SendMessageW(GetDlgItem(document, 101), SCI_GETCURRENTPOS, 0, 0), 9);
+    PostMessageW(frame, WM_CLOSE, 0, 0);
+    EXPECT_EQ(second.Wait(30000), 0u);
+}
+
 TEST(StartUp, WithMultipleInstancesAllowedASecondEditorStartsNormally) {
     std::wstring dir = MakeProgramFolder(L"virn_start_multi", true);
     std::wstring ini = dir + L"\\VIRN_FB.ini";

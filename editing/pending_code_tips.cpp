@@ -1,4 +1,0 @@
-// Shows nothing: the code-tips database is not read yet.
-#include "editing/pending_code_tips.h"
-
-void ShowCodeTipAtCaret() {}

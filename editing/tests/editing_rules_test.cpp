@@ -1,0 +1,189 @@
+// Portable rules of the editing commands, the procedure list, code tips and macros, as tables.
+#include "editing/code_tip_rules.h"
+#include "editing/column_alignment.h"
+#include "editing/operator_spacing.h"
+#include "editing/procedure_list.h"
+#include "editing/text_rewrite_rules.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Case {
+    std::string in;
+    std::string out;
+};
+
+TEST(OperatorSpacing, SpacesOperatorsAndKeepsTokensStringsAndComments) {
+    const Case cases[] = {
+        {"a<>b", "a <> b"},
+        {"x=-1", "x = -1"},
+        {"f(a,b)", "f(a, b)"},
+        {"if a<=b  and c>=d then", "if a <= b and c >= d then"},
+        {"a < > b", "a <> b"},
+        {"a > = b", "a >= b"},
+        {"i+=1", "i += 1"},
+        {"x/=2", "x /= 2"},
+        {"s&=t", "s &= t"},
+        {"p->x=1", "p->x = 1"},
+        {"y=1e-5+2.5E+3", "y = 1e-5 + 2.5E+3"},
+        {"z=a-b", "z = a - b"},
+        {"f(-1,-x)", "f(-1, -x)"},
+        {"a = b*-1", "a = b * -1"},
+        {"s=\"a=b, c\"+t", "s = \"a=b, c\" + t"},
+        {"p = (a).b", "p = (a).b"},
+        {"( a )", "(a)"},
+        {"a ,b", "a, b"},
+        {"    x=1", "    x = 1"},
+        {"\tx=1   ", "\tx = 1"},
+        {"HEX=&H1E-5", "HEX = &H1E - 5"},
+    };
+    for (const Case& c : cases) {
+        bool inString = false;
+        EXPECT_EQ(SpaceOperatorsInLine(c.in, inString).value_or("<none>"), c.out) << c.in;
+        EXPECT_FALSE(inString) << c.in;
+    }
+}
+
+TEST(OperatorSpacing, PutsTheCommentBackAtItsColumnUntouched) {
+    const Case cases[] = {
+        {"x=1       ' a=b,c", "x = 1     ' a=b,c"},
+        {"total=a+b 'sum", "total = a + b 'sum"},
+        {"   ' a=b", "   ' a=b"},
+        {"\t' a=b", "\t' a=b"},
+        {"s=\"it's\"  ' x", "s = \"it's\" ' x"},
+    };
+    for (const Case& c : cases) {
+        bool inString = false;
+        EXPECT_EQ(SpaceOperatorsInLine(c.in, inString).value_or("<none>"), c.out) << c.in;
+    }
+}
+
+TEST(OperatorSpacing, LeavesBlankLinesAndCarriesAnOpenString) {
+    bool inString = false;
+    EXPECT_FALSE(SpaceOperatorsInLine("   ", inString));
+    EXPECT_FALSE(SpaceOperatorsInLine("", inString));
+    EXPECT_EQ(SpaceOperatorsInLine("s=\"open", inString), "s = \"open");
+    EXPECT_TRUE(inString);
+    EXPECT_EQ(SpaceOperatorsInLine("a=b\" c=d", inString), "a=b\" c = d");
+    EXPECT_FALSE(inString);
+}
+
+TEST(ColumnAlignment, PadsColumnsAndSharesOneCommentColumn) {
+    using Lines = std::vector<std::optional<std::string>>;
+    EXPECT_EQ(AlignColumnLines({"a=1", "bbb=22"}, 4), (Lines{"a   = 1", "bbb = 22"}));
+    EXPECT_EQ(AlignColumnLines({"    a=1 ' one", "", "  bbb=22", "\tcc=3 'three"}, 4),
+              (Lines{"  a   = 1   ' one", std::nullopt, "  bbb = 22", "  cc  = 3   'three"}));
+    EXPECT_EQ(AlignColumnLines({"s=\"a b\"", "tt=x"}, 4), (Lines{"s  = \"a b\"", "tt = x"}));
+    EXPECT_EQ(AlignColumnLines({"i+=1", "jj<=2"}, 4), (Lines{"i  += 1", "jj <= 2"}));
+    EXPECT_EQ(AlignColumnLines({"   ", "\t"}, 4), (Lines{std::nullopt, std::nullopt}));
+}
+
+TEST(TabExpansion, CountsColumnsPerCharacterAndKeepsEveryOtherByte) {
+    ColumnUnits ansi;
+    ColumnUnits utf8;
+    utf8.utf8 = true;
+    EXPECT_EQ(ExpandTabs("a\tb", 4, ansi), "a   b");
+    EXPECT_EQ(ExpandTabs("\tab\tc\r\n12345\tx\n\t", 4, ansi), "    ab  c\r\n12345   x\n    ");
+    EXPECT_EQ(ExpandTabs("Gr\xC3\xBC\xC3\x9F" "e\tx", 4, utf8), "Gr\xC3\xBC\xC3\x9F" "e   x");
+    EXPECT_EQ(ExpandTabs(std::string("a\0\tb", 4), 4, ansi), std::string("a\0  b", 5));
+    EXPECT_EQ(ExpandTabs("\xF0\x9F\x98\x80\tx", 4, utf8), "\xF0\x9F\x98\x80  x");  // two UTF-16 units
+    EXPECT_EQ(ExpandTabs("\xFF\xFE\tx", 4, utf8), "\xFF\xFE  x");
+    ColumnUnits dbcs;
+    dbcs.leadBytes.set(0x82);
+    EXPECT_EQ(ExpandTabs("\x82\xA0\tx", 4, dbcs), "\x82\xA0   x");
+    EXPECT_EQ(ExpandTabs("a\tb", 0, ansi), "a\tb");
+    EXPECT_EQ(ExpandTabs("a\tb", 257, ansi), "a\tb");
+}
+
+TEST(BlockComments, MarkBeforeTheIndentationAndTakeItBack) {
+    EXPECT_EQ(CommentedIndentation("    x = 1\r\n"), "'    ");
+    EXPECT_EQ(CommentedIndentation("x"), "'");
+    EXPECT_FALSE(CommentedIndentation(" \t\r\n"));
+    EXPECT_EQ(UncommentedLength("'    x"), 1u);
+    EXPECT_EQ(UncommentedLength("    'x"), 5u);
+    EXPECT_FALSE(UncommentedLength("    x 'y"));
+    EXPECT_EQ(LastSelectedLine(2, 5, true), 4);
+    EXPECT_EQ(LastSelectedLine(2, 5, false), 5);
+    EXPECT_EQ(LastSelectedLine(2, 2, true), 2);
+}
+
+std::vector<std::string> Scan(const std::vector<std::string>& lines) {
+    ProcedureListScan scan;
+    std::vector<std::string> items;
+    for (const std::string& line : lines)
+        if (auto item = scan.Next(line))
+            items.push_back(*item);
+    return items;
+}
+
+TEST(ProcedureList, ClassifiesHeadersWithTheirContext) {
+    using Items = std::vector<std::string>;
+    EXPECT_EQ(Scan({"SUB Main\r\n", "  FUNCTION Calc&(x) AS LONG\r\n", "FUNCTION = 1\r\n"}),
+              (Items{"Main <sub>", "Calc <function>"}));
+    EXPECT_EQ(Scan({"CLASS Stack\r\n", "INTERFACE IStack\r\n", "\tPROPERTY GET Count() AS LONG\r\n",
+                    "END INTERFACE\r\n", "PROPERTY SET Count(v)\r\n", "METHOD Push(x)\r\n",
+                    "END CLASS\r\n", "METHOD Loose()\r\n"}),
+              (Items{"Stack <class>", "IStack <interface>", "Count <get property> {Stack.IStack}",
+                     "Count <set property> {Stack}", "Push <method> {Stack}", "Loose <method> {}"}));
+    EXPECT_EQ(Scan({"CALLBACK FUNCTION DlgProc(hDlg)\r\n", "STATIC CALLBACK FUNCTION Cb(h)\r\n",
+                    "STATIC SUB Tidy\r\n", "THREAD FUNCTION Worker(p)\r\n", "MACRO Twice(x)=x*2\r\n",
+                    "MACRO FUNCTION Mf(y)\r\n", "FASTPROC FUNCTION Quick(a)\r\n", "CLASS METHOD Make()\r\n"}),
+              (Items{"DlgProc <function>", "Cb <callback function>", "Tidy <sub>", "Worker <function>",
+                     "Twice <macro>", "Mf <macro function>", "Quick <fastproc function>",
+                     "Make <method> {}"}));
+}
+
+TEST(ProcedureList, JoinsContinuedHeadersAndCutsNames) {
+    using Items = std::vector<std::string>;
+    EXPECT_EQ(Scan({"SUB _\r\n", "  Split(a)\r\n", "STATIC FUNCTION  _\r\n", "Later(b)\r\n",
+                    "CALLBACK FUNCTION _\r\n", "Cb2(c)\r\n"}),
+              (Items{"Split <sub>", "Later <function>", "Cb2 <function>"}));
+    EXPECT_EQ(Scan({"SUB Foo ALIAS \"Bar\" (x)\r\n", "SUB GetAliasName()\r\n", "SUB myalias_x alias \"q\"\r\n"}),
+              (Items{"Foo <sub>", "GetAliasName <sub>", "myalias_x <sub>"}));
+    EXPECT_EQ(Scan({"SUB Last"}), Items{});
+    EXPECT_EQ(Scan({"SUB Lf\n"}), Items{"Lf <sub>"});
+    EXPECT_EQ(Scan({"SUB a, b\r\n", "SUB c,\r\n", "SUB !@#\r\n"}), Items{});
+}
+
+TEST(CodeTips, LaysOutOneParameterPerLine) {
+    EXPECT_EQ(LayOutCodeTip("FUNCTION Calc (a AS LONG, b AS LONG) AS LONG"),
+              "FUNCTION Calc ( _\n  a AS LONG _\n, b AS LONG _\n) AS LONG");
+    EXPECT_EQ(LayOutCodeTip("SUB Beep ( )"), "SUB Beep (  )");
+    EXPECT_EQ(LayOutCodeTip("SUB  Go( x ,y )"), "SUB Go( _\n  x _\n, y _\n)");
+    EXPECT_EQ(LayOutCodeTip("PLAIN"), "PLAIN");
+}
+
+TEST(CodeTips, ReadsRecordFieldsAndCompletionWords) {
+    std::string record = "MessageBoxA" + std::string(53, ' ') + "FUNCTION MessageBoxA (h AS HWND)  ";
+    EXPECT_EQ(CodeTipName(record), "MessageBoxA");
+    EXPECT_EQ(CodeTipDeclaration(record), "FUNCTION MessageBoxA (h AS HWND)");
+    EXPECT_TRUE(CodeTipNameIs(record, "messageboxa"));
+    EXPECT_EQ(CodeTipDeclaration("short"), "");
+
+    CompletionWords words;
+    for (const char* w : {"Count", "COUNT", "cold", "Co_b", "beta", "count"})
+        words.Add(w);
+    EXPECT_EQ(words.Joined(), "beta cold Count Co_b");
+    EXPECT_EQ(KeywordsStartingWith("| color const copy coX", "Co"),
+              (std::vector<std::string>{"COLOR", "CONST", "COPY"}));
+    EXPECT_EQ(KeywordsStartingWith("| color const ", "CO"), (std::vector<std::string>{"COLOR", "CONST"}));
+}
+
+TEST(KeyboardMacros, KeysAndRecords) {
+    EXPECT_EQ(MacroKeyOf(3703), "Alt3");
+    EXPECT_EQ(MacroKeyOf(3710), "Ctrl0");
+    EXPECT_EQ(MacroKeyOf(3719), "Ctrl9");
+    EXPECT_EQ(MacroKeyOf(3720), "");
+    std::string record = std::string("alt3") + std::string(71, ' ') + "Print 1\r\n";
+    EXPECT_EQ(MacroTextOf(record, "Alt3"), "Print 1\r\n");
+    EXPECT_FALSE(MacroTextOf(record, "Alt4"));
+    EXPECT_FALSE(MacroTextOf(record.substr(0, 75), "Alt3"));
+    EXPECT_FALSE(MacroTextOf("Alt3", "Alt3"));
+    EXPECT_EQ(MacroTextOf(record.substr(0, 76), "ALT3"), "P");
+}
+
+}  // namespace
