@@ -190,6 +190,14 @@ void PlaceComment(std::string& out, const std::string& comment, std::size_t colu
     }
 }
 
+// "%A=>1" or "%A==1": the sign belongs to the "=", so the line is no equate.
+bool JoinsTheEquals(const TokenizedLine& line) {
+    if (line.count < 3 || line.slots[3].blankBefore)
+        return false;
+    const std::string& next = line.slots[3].text;
+    return next == "<" || next == ">" || next == "=";
+}
+
 // Equates: "%NAME = value", the name padded, the value's tokens joined closely.
 std::string FormatEquate(TokenizedLine& line, FormatterOptions& o, const std::string& comment,
                          bool preLineAllowed) {
@@ -289,7 +297,7 @@ std::string FormatTokenizedLine(TokenizedLine& line, FormatterOptions& o, bool p
     }
     if (o.AlignEquates && line.count >= 2 && line.slots[1].kind == TokenKind::Word &&
         (line.slots[1].text[0] == '$' || line.slots[1].text[0] == '%') &&
-        line.slots[2].text == "=")
+        line.slots[2].text == "=" && !JoinsTheEquals(line))
         return FormatEquate(line, o, comment, preLineAllowed);
     return FormatCodeLine(line, o, comment, preLineAllowed);
 }

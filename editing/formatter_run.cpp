@@ -17,7 +17,7 @@ bool HoldsCommentEnd(std::string_view line) {
     return false;
 }
 
-// Lines inside a block comment, and the lines that close one, are copied as they are. The
+// Lines inside a block comment, and the lines that open or close one, are copied as they are. The
 // counts of opened and closed comments must match at the end.
 bool MarkBlockCommentLines(const std::vector<std::string_view>& lines,
                            std::vector<std::uint8_t>& copied) {
@@ -26,13 +26,15 @@ bool MarkBlockCommentLines(const std::vector<std::string_view>& lines,
     copied.assign(lines.size(), 0);
     for (std::size_t i = 0; i < lines.size(); ++i) {
         bool closing = false;
-        if (lines[i].find("/'") != std::string_view::npos)
+        // An opening line too is copied: formatted, its "/'" could be torn apart.
+        bool opening = lines[i].find("/'") != std::string_view::npos;
+        if (opening)
             ++opened;
         if (HoldsCommentEnd(lines[i])) {
             ++closed;
             closing = true;
         }
-        copied[i] = closed != opened || closing;
+        copied[i] = closed != opened || closing || opening;
     }
     return opened == closed;
 }

@@ -136,7 +136,8 @@ public:
         for (char c : out_)
             if (c != '\r')
                 code += c;
-        result.code = std::string(TrimRight(code, " "));
+        // The blanks at the end of a string left open belong to the string.
+        result.code = inString ? code : std::string(TrimRight(code, " "));
         return result;
     }
 
