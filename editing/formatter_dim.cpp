@@ -188,8 +188,8 @@ DimOutcome FormatDimLine(std::string_view trimmedLine, const FormatterOptions& o
             if (name.empty() || TrimBlanks(std::string_view(item).substr(at + 4)).empty())
                 return DimOutcome::ItemWithoutAs;
             std::size_t used = prefix.text.size() + name.size();
-            std::size_t pad = used + 3 > std::size_t(std::max(o.DimColumn - 2, 0))
-                                  ? 0 : AsPadding(used, o.DimColumn, 0);
+            // Padded as a DIM line of one variable is, which each of these lines becomes.
+            std::size_t pad = AsPadding(used, o.DimColumn, 1);
             out.push_back(indent + prefix.text + std::string(name) + std::string(pad, ' ') +
                           " AS " + std::string(TrimBlanks(std::string_view(item).substr(at + 4))));
         }

@@ -24,8 +24,9 @@ const RuleCase kDimForms[] = {
     {"plain single aligned", {"dim   x\tas long"}, Pad("dim x", 24) + " AS long\n"},
     {"shared list", {"Dim Shared a As Long, b(1 To 2) As Byte"},
      Pad("Dim Shared a", 24) + " AS Long\n" + Pad("Dim Shared b(1 To 2)", 24) + " AS Byte\n"},
+    // one blank more, as the line of one variable gets, so that formatting again keeps it
     {"name too long to align", {"Dim abcdefghijklmnopqrstu As Long, b As Long"},
-     "DIM abcdefghijklmnopqrstu AS Long\n" + Pad("DIM b", 24) + " AS Long\n"},
+     "DIM abcdefghijklmnopqrstu  AS Long\n" + Pad("DIM b", 24) + " AS Long\n"},
     {"typed list one line per variable", {"dim as long a, b = 2"},
      "Dim As Long a\nDim As Long b = 2\n"},
     {"shared typed list", {"DIM SHARED AS INTEGER a, b"},
