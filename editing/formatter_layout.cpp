@@ -209,9 +209,15 @@ std::string FormatEquate(TokenizedLine& line, FormatterOptions& o, const std::st
         std::string_view t = line.slots[j].text;
         if (line.slots[j].kind != TokenKind::String)
             t = TrimBlanks(t);
-        // Two words side by side would become one.
-        if (out.size() > valueStart && !t.empty() && IsWordCharacter(out.back()) &&
-            (IsWordCharacter(t.front()) || t.front() == '"'))
+        // Two words side by side would become one, and two signs written apart another
+        // operator ("- >" is not "->").
+        const std::string_view signs = "<>=+-*/\\^&";
+        bool twoSigns = line.slots[j].blankBefore && !t.empty() &&
+                        signs.find(out.back()) != std::string_view::npos &&
+                        signs.find(t.front()) != std::string_view::npos;
+        if (out.size() > valueStart && !t.empty() &&
+            ((IsWordCharacter(out.back()) && (IsWordCharacter(t.front()) || t.front() == '"')) ||
+             twoSigns))
             out += ' ';
         out += t;
     }

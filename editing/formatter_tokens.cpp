@@ -177,6 +177,12 @@ std::string RemarkLine(std::string_view trimmed) {
     return (!rest.empty() && rest[0] == '/' ? "' " : "'") + std::string(rest);
 }
 
+// After a keyword: a byte that no name or type suffix takes ("DATA,1" is a DATA statement).
+bool EndsWord(char c) {
+    return !std::isalnum(static_cast<unsigned char>(c)) && c != '_' &&
+           std::string_view("%&!#$").find(c) == std::string_view::npos;
+}
+
 bool BeginsWithWord(std::string_view text, std::string_view upperWord) {
     return StartsWithNoCase(text, upperWord) &&
            (text.size() == upperWord.size() || IsBlank(text[upperWord.size()]));
@@ -198,7 +204,7 @@ TokenizedLine TokenizeSourceLine(std::string_view line, FormatterOptions& option
     if (trimmed[0] == '\'')
         return whole(std::string(trimmed), LineKind::Comment);
     // DATA items may be unquoted text, so the line stays as written.
-    if (BeginsWithWord(trimmed, "DATA") && trimmed.size() > 4)
+    if (StartsWithNoCase(trimmed, "DATA") && trimmed.size() > 4 && EndsWord(trimmed[4]))
         return whole(std::string(trimmed), LineKind::Data);
     if (BeginsWithWord(trimmed, "REM") && trimmed.size() > 3 && trimmed[3] == ' ')
         return whole(RemarkLine(trimmed), LineKind::Comment);
@@ -207,8 +213,9 @@ TokenizedLine TokenizeSourceLine(std::string_view line, FormatterOptions& option
     // Scanned with its trailing blanks: they belong to a string literal left open at the end.
     Scan scan{line.substr(line.find_first_not_of(" \t")), result};
     ScanCode(scan);
+    // A REM statement stays as written, blanks too: "REM" against a quote reads as a string.
     LineToken& lastToken = result.slots.back();
-    if (lastToken.kind == TokenKind::Comment || lastToken.kind == TokenKind::Remark)
+    if (lastToken.kind == TokenKind::Comment)
         TrimRightBlanks(lastToken.text);
     result.count = int(result.slots.size()) - 1;
     // A lone "_" as the last code token continues the statement, a comment after it or not.
