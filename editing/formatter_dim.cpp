@@ -194,6 +194,10 @@ DimOutcome FormatDimLine(std::string_view trimmedLine, const FormatterOptions& o
                           " AS " + std::string(TrimBlanks(std::string_view(item).substr(at + 4))));
         }
     } else if (items.size() > 1 && prefix.kind == PrefixKind::Typed) {
+        // "Dim As Long a, , b": a line of the type alone would declare nothing.
+        for (const std::string& item : items)
+            if (TrimBlanks(item).empty())
+                return DimOutcome::NotDim;
         for (const std::string& item : items)
             out.push_back(indent + prefix.text + std::string(TrimBlanks(item)));
     } else if (items.size() == 1 && prefix.kind == PrefixKind::Plain) {

@@ -226,7 +226,8 @@ std::string FormatEquate(TokenizedLine& line, FormatterOptions& o, const std::st
             PadTo(out, std::size_t(o.CommentColumn - 1));
             out += TrimBlanks(comment);
         } else {
-            PlaceComment(out, std::string(TrimBlanks(comment)), 0, line, 0, preLineAllowed);
+            // above the equate, where a comment line there would stand
+            PlaceComment(out, std::string(TrimBlanks(comment)), 0, line, o.Indent, preLineAllowed);
         }
     }
     return out;
