@@ -5,6 +5,7 @@
 #include "editing/formatter_text.h"
 
 #include <algorithm>
+#include <cctype>
 
 namespace {
 
@@ -143,6 +144,17 @@ void AttachComment(std::string& line, std::string_view comment, int commentColum
     line += comment;
 }
 
+// One name, then nothing or what may follow a declared name ("(", "=", "*", "[", "{").
+bool StartsWithName(std::string_view item) {
+    if (item.empty() || !(std::isalpha(static_cast<unsigned char>(item[0])) || item[0] == '_'))
+        return false;
+    std::size_t end = 1;
+    while (end < item.size() && (std::isalnum(static_cast<unsigned char>(item[end])) || item[end] == '_'))
+        ++end;
+    std::string_view rest = TrimBlanks(item.substr(end));
+    return rest.empty() || std::string_view("(=*[{").find(rest[0]) != std::string_view::npos;
+}
+
 std::size_t AsPadding(std::size_t used, int dimColumn, std::size_t whenTight) {
     return int(used) + 1 < dimColumn ? std::size_t(dimColumn - 1) - used : whenTight;
 }
@@ -194,9 +206,9 @@ DimOutcome FormatDimLine(std::string_view trimmedLine, const FormatterOptions& o
                           " AS " + std::string(TrimBlanks(std::string_view(item).substr(at + 4))));
         }
     } else if (items.size() > 1 && prefix.kind == PrefixKind::Typed) {
-        // "Dim As Long a, , b": a line of the type alone would declare nothing.
+        // Each item declares a name: "Dim As Long a, , b" or "= 1, b" are not split.
         for (const std::string& item : items)
-            if (TrimBlanks(item).empty())
+            if (!StartsWithName(TrimBlanks(item)))
                 return DimOutcome::NotDim;
         for (const std::string& item : items)
             out.push_back(indent + prefix.text + std::string(TrimBlanks(item)));
