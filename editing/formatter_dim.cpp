@@ -149,7 +149,8 @@ bool StartsWithName(std::string_view item) {
     if (item.empty() || !(std::isalpha(static_cast<unsigned char>(item[0])) || item[0] == '_'))
         return false;
     std::size_t end = 1;
-    while (end < item.size() && (std::isalnum(static_cast<unsigned char>(item[end])) || item[end] == '_'))
+    while (end < item.size() &&
+           (std::isalnum(static_cast<unsigned char>(item[end])) || item[end] == '_'))
         ++end;
     std::string_view rest = TrimBlanks(item.substr(end));
     return rest.empty() || std::string_view("(=*[{").find(rest[0]) != std::string_view::npos;

@@ -75,7 +75,8 @@ void ApplySpacing(LineState& s, int j, std::string_view T, std::string_view p) {
     } else if (T == "<" || T == ">" || T == "=") {
         // Joined only as written: "= >" is not "=>", nor "< >" "<>"; "A&=>" keeps its "=>".
         if (!token.blankBefore &&
-            (p.empty() || std::string_view("<>=+-*").find(p.back()) != std::string_view::npos || IsOneOf(p, {"OR", "AND"})))
+            (p.empty() || std::string_view("<>=+-*").find(p.back()) != std::string_view::npos ||
+             IsOneOf(p, {"OR", "AND"})))
             s.Trim();
     }
 }

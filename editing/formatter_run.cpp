@@ -11,7 +11,8 @@ constexpr std::string_view kLineEnd = "\r\n";
 
 // A "'/" that does not lend its "'" to the "/'" before it: "/'/" opens a comment, no more.
 bool HoldsCommentEnd(std::string_view line) {
-    for (std::size_t at = line.find("'/"); at != std::string_view::npos; at = line.find("'/", at + 1))
+    for (std::size_t at = line.find("'/"); at != std::string_view::npos;
+         at = line.find("'/", at + 1))
         if (at == 0 || line[at - 1] != '/')
             return true;
     return false;

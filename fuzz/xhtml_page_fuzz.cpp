@@ -21,9 +21,12 @@ bool StartsWith(std::string_view text, std::string_view prefix) {
 }
 
 // Parsed without the network and without the DTD: well-formedness is what a browser needs.
+// XML_PARSE_HUGE: a font name full of quotes puts thousands of "&quot;" in a small page, which
+// libxml2's guard against entity bombs would otherwise refuse, well-formed as the page is.
 bool WellFormedHtml(const std::string& page) {
     xmlDocPtr doc = xmlReadMemory(page.data(), static_cast<int>(page.size()), "page.xhtml", nullptr,
-                                  XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
+                                  XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING |
+                                      XML_PARSE_HUGE);
     if (!doc)
         return false;
     xmlNodePtr root = xmlDocGetRootElement(doc);
