@@ -191,6 +191,13 @@ void PlaceComment(std::string& out, const std::string& comment, std::size_t colu
     }
 }
 
+// A type-suffix character right before a quote could also open the literal ("!", "$"): the
+// two stay joined as written.
+bool SuffixAgainstQuote(std::string_view before, const LineToken& token) {
+    return token.kind == TokenKind::String && !token.blankBefore && !before.empty() &&
+           std::string_view("%&!#$").find(before.back()) != std::string_view::npos;
+}
+
 // "%A=>1" or "%A==1": the sign belongs to the "=", so the line is no equate.
 bool JoinsTheEquals(const TokenizedLine& line) {
     if (line.count < 3 || line.slots[3].blankBefore)
@@ -216,9 +223,10 @@ std::string FormatEquate(TokenizedLine& line, FormatterOptions& o, const std::st
         bool twoSigns = line.slots[j].blankBefore && !t.empty() &&
                         signs.find(out.back()) != std::string_view::npos &&
                         signs.find(t.front()) != std::string_view::npos;
-        if (out.size() > valueStart && !t.empty() &&
-            ((IsWordCharacter(out.back()) && (IsWordCharacter(t.front()) || t.front() == '"')) ||
-             twoSigns))
+        bool twoWords = !t.empty() && IsWordCharacter(out.back()) &&
+                        (t.front() == '"' ? !SuffixAgainstQuote(out, line.slots[j])
+                                          : IsWordCharacter(t.front()));
+        if (out.size() > valueStart && !t.empty() && (twoWords || twoSigns))
             out += ' ';
         out += t;
     }
@@ -251,11 +259,7 @@ std::string FormatCodeLine(TokenizedLine& line, FormatterOptions& o, const std::
         // which the next run would refuse.
         const bool againstDim = j == 2 && !token.blankBefore && s.Upper(1) == "DIM";
         if (token.kind == TokenKind::String || token.kind == TokenKind::Remark) {
-            // A type-suffix character right before a quote could also open the literal
-            // ("!", "$"): the two stay joined as written.
-            bool joined = !token.blankBefore && !p.empty() &&
-                          std::string_view("%&!#$").find(p.back()) != std::string_view::npos;
-            if (p == "(" || p == "[" || joined || againstDim)
+            if (p == "(" || p == "[" || SuffixAgainstQuote(p, token) || againstDim)
                 s.Trim();
             s.out += token.text;
             s.kept = s.out.size();

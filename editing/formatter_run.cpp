@@ -40,6 +40,39 @@ bool MarkBlockCommentLines(const std::vector<std::string_view>& lines,
     return opened == closed;
 }
 
+// The same lines read the way FreeBASIC reads block comments: nested, and not opened inside a
+// string literal or after an apostrophe. Every line that one opens in, or that begins inside
+// one, is copied too, so that a "'/" in an apostrophe comment or a nested "/'" cannot let the
+// formatter into a comment.
+void MarkNestedCommentLines(const std::vector<std::string_view>& lines,
+                            std::vector<std::uint8_t>& copied) {
+    int depth = 0;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        std::string_view line = lines[i];
+        bool touched = depth > 0;
+        for (std::size_t at = 0; at < line.size();) {
+            if (line.compare(at, 2, "/'") == 0) {
+                ++depth;
+                touched = true;
+                at += 2;
+            } else if (depth > 0 && line.compare(at, 2, "'/") == 0) {
+                --depth;
+                at += 2;
+            } else if (depth > 0) {
+                ++at;
+            } else if (line[at] == '\'') {
+                break;
+            } else if (line[at] == '"') {
+                at = StringLiteralEnd(line, at, OpensEscapedLiteral(line, at));
+            } else {
+                ++at;
+            }
+        }
+        if (touched)
+            copied[i] = 1;
+    }
+}
+
 // The lines after one that ends with " _", up to and including the first that does not, stand
 // two steps further in.
 struct Continuation {
@@ -66,7 +99,9 @@ FormatterResult FormatSourceLines(std::string_view source, FormatterOptions& o,
     FormatterResult result;
     std::vector<std::string_view> lines = SplitSourceLines(source);
     std::vector<std::uint8_t> copied;
-    if (!MarkBlockCommentLines(lines, copied)) {
+    bool balanced = MarkBlockCommentLines(lines, copied);
+    MarkNestedCommentLines(lines, copied);
+    if (!balanced) {
         result.error = FormatterError::UnbalancedBlockComments;
         result.errorLine = 1;
         return result;
