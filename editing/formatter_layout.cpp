@@ -62,9 +62,13 @@ void ApplySpacing(LineState& s, int j, std::string_view T, std::string_view p) {
             s.o.Indent = 0;
         }
     } else if (T == "(" || T == "[") {
-        // A blank between a macro's name and "(" says the macro takes no parameters.
-        bool macroBody = j == 3 && token.blankBefore && s.Upper(1) == "#DEFINE";
-        if (!IsOperatorToken(p) && !s.InAsm() && !macroBody)
+        // A blank between a macro's name and "(" says the macro takes no parameters, so the
+        // "(" after the name stays as written, in an asm block too.
+        bool macroName = j == 3 && (s.Upper(1) == "#DEFINE" || s.Upper(1) == "#MACRO");
+        bool macroBody = macroName && token.blankBefore;
+        if (macroName && !macroBody)
+            s.Trim();
+        else if (!IsOperatorToken(p) && !s.InAsm() && !macroBody)
             s.Trim();
         else if (s.InAsm() && !s.out.empty() && s.out.back() != ' ')
             s.out += ' ';

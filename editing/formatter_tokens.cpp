@@ -222,7 +222,8 @@ TokenizedLine TokenizeSourceLine(std::string_view line, FormatterOptions& option
     int last = result.count;
     if (last > 0 && result.slots[last].kind == TokenKind::Comment)
         --last;
-    options.Continued = last > 0 && result.slots[last].text == "_";
+    // "\x01_" too: a byte that no name holds ends the word before the "_".
+    options.Continued = last > 0 && TrailingName(result.slots[last].text) == "_";
     return result;
 }
 
