@@ -118,7 +118,7 @@ FormatterResult FormatSourceLines(std::string_view source, FormatterOptions& o,
             continue;
         }
         std::string_view trimmed = TrimBlanks(line);
-        if (!continuation.inside && IsDimLine(trimmed, o)) {
+        if (!continuation.inside && IsDimLine(trimmed, o) && !EndsInOpenLiteral(line)) {
             std::vector<std::string> dimLines;
             DimOutcome outcome = FormatDimLine(trimmed, o, dimLines);
             if (outcome == DimOutcome::WithoutAs || outcome == DimOutcome::ItemWithoutAs) {

@@ -96,3 +96,21 @@ std::size_t CommentStart(std::string_view line) {
     });
     return found;
 }
+
+// With one byte more, a literal left open runs on to it; a closed one ends before it.
+bool EndsInOpenLiteral(std::string_view line) {
+    std::string probe(line);
+    probe += 'x';
+    for (std::size_t i = 0; i < probe.size();) {
+        if (probe[i] == '\'')
+            return false;
+        if (probe[i] != '"') {
+            ++i;
+            continue;
+        }
+        i = StringLiteralEnd(probe, i, OpensEscapedLiteral(probe, i));
+        if (i >= probe.size())
+            return true;
+    }
+    return false;
+}

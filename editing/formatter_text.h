@@ -28,6 +28,8 @@ std::size_t StringLiteralEnd(std::string_view line, std::size_t quote, bool esca
 // Whether the quote at `quote` opens an escaped literal (a "!" right before it that is not the
 // end of a word).
 bool OpensEscapedLiteral(std::string_view line, std::size_t quote);
+// Whether the line ends inside a string literal left open (its trailing blanks are its own).
+bool EndsInOpenLiteral(std::string_view line);
 // The index of the comment's apostrophe outside string literals, or npos.
 std::size_t CommentStart(std::string_view line);
 

@@ -206,7 +206,9 @@ TokenizedLine TokenizeSourceLine(std::string_view line, FormatterOptions& option
     // DATA items may be unquoted text, so the line stays as written.
     if (StartsWithNoCase(trimmed, "DATA") && trimmed.size() > 4 && EndsWord(trimmed[4]))
         return whole(std::string(trimmed), LineKind::Data);
-    if (BeginsWithWord(trimmed, "REM") && trimmed.size() > 3 && trimmed[3] == ' ')
+    // Continuing a statement, REM stays as written: it is no comment line there.
+    if (!options.Continued && BeginsWithWord(trimmed, "REM") && trimmed.size() > 3 &&
+        trimmed[3] == ' ')
         return whole(RemarkLine(trimmed), LineKind::Comment);
 
     options.HasEquals = trimmed.find('=') != std::string_view::npos;
