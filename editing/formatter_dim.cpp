@@ -186,6 +186,11 @@ DimOutcome FormatDimLine(std::string_view trimmedLine, const FormatterOptions& o
     std::string normalised = code.substr(0, prefix.consumed) + rest;
     const std::string indent(std::size_t(std::max(o.Indent, 0)), ' ');
     std::vector<std::string> items = SplitVariables(rest);
+    // "DIM 0 AS x" declares nothing: such a line is formatted as code.
+    if (prefix.kind == PrefixKind::Plain)
+        for (std::string_view item : items)
+            if (!StartsWithName(TrimBlanks(item.substr(0, FindInCode(item, " AS ")))))
+                return DimOutcome::NotDim;
     std::size_t asPos = FindInCode(normalised, " AS ", prefix.consumed - 1);
     if (asPos == std::string::npos && prefix.kind == PrefixKind::Plain)
         return DimOutcome::WithoutAs;
