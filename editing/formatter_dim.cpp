@@ -145,8 +145,12 @@ void AttachComment(std::string& line, std::string_view comment, int commentColum
 }
 
 // One name, then nothing or what may follow a declared name ("(", "=", "*", "[", "{").
+bool BeginsWithLetter(std::string_view text) {
+    return !text.empty() && (std::isalpha(static_cast<unsigned char>(text[0])) || text[0] == '_');
+}
+
 bool StartsWithName(std::string_view item) {
-    if (item.empty() || !(std::isalpha(static_cast<unsigned char>(item[0])) || item[0] == '_'))
+    if (!BeginsWithLetter(item))
         return false;
     std::size_t end = 1;
     while (end < item.size() &&
@@ -154,6 +158,15 @@ bool StartsWithName(std::string_view item) {
         ++end;
     std::string_view rest = TrimBlanks(item.substr(end));
     return rest.empty() || std::string_view("(=*[{").find(rest[0]) != std::string_view::npos;
+}
+
+// The item's part before " AS " is one name; without " AS " it begins with one at least.
+bool DeclaresName(std::string_view item) {
+    std::size_t at = FindInCode(item, " AS ");
+    std::string_view name = TrimBlanks(item.substr(0, at));
+    if (at != std::string_view::npos)
+        return StartsWithName(name);
+    return BeginsWithLetter(name);
 }
 
 std::size_t AsPadding(std::size_t used, int dimColumn, std::size_t whenTight) {
@@ -189,7 +202,7 @@ DimOutcome FormatDimLine(std::string_view trimmedLine, const FormatterOptions& o
     // "DIM 0 AS x" declares nothing: such a line is formatted as code.
     if (prefix.kind == PrefixKind::Plain)
         for (std::string_view item : items)
-            if (!StartsWithName(TrimBlanks(item.substr(0, FindInCode(item, " AS ")))))
+            if (!DeclaresName(item))
                 return DimOutcome::NotDim;
     std::size_t asPos = FindInCode(normalised, " AS ", prefix.consumed - 1);
     if (asPos == std::string::npos && prefix.kind == PrefixKind::Plain)
