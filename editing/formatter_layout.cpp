@@ -221,8 +221,8 @@ std::string FormatEquate(TokenizedLine& line, FormatterOptions& o, const std::st
         std::string_view t = line.slots[j].text;
         if (line.slots[j].kind != TokenKind::String)
             t = TrimBlanks(t);
-        // Two words side by side would become one, and two signs written apart another
-        // operator ("- >" is not "->").
+        // Two words side by side would become one, two signs written apart another operator
+        // ("- >" is not "->"), and a dot written apart a number or a member ("8 ." is not "8.").
         const std::string_view signs = "<>=+-*/\\^&";
         bool twoSigns = line.slots[j].blankBefore && !t.empty() &&
                         signs.find(out.back()) != std::string_view::npos &&
@@ -230,7 +230,9 @@ std::string FormatEquate(TokenizedLine& line, FormatterOptions& o, const std::st
         bool twoWords = !t.empty() && IsWordCharacter(out.back()) &&
                         (t.front() == '"' ? !SuffixAgainstQuote(out, line.slots[j])
                                           : IsWordCharacter(t.front()));
-        if (out.size() > valueStart && !t.empty() && (twoWords || twoSigns))
+        bool dot = line.slots[j].blankBefore && !t.empty() &&
+                   (t.front() == '.' || out.back() == '.');
+        if (out.size() > valueStart && !t.empty() && (twoWords || twoSigns || dot))
             out += ' ';
         out += t;
     }
