@@ -73,6 +73,16 @@ void MarkNestedCommentLines(const std::vector<std::string_view>& lines,
     }
 }
 
+// A code line written so that it reads as a DIM line the DIM rules refuse ("Dim Shared(").
+bool RefusedAsDim(std::string_view out, const FormatterOptions& o) {
+    std::string_view trimmed = TrimBlanks(out);
+    if (!IsDimLine(trimmed, o))
+        return false;
+    std::vector<std::string> unused;
+    DimOutcome outcome = FormatDimLine(trimmed, o, unused);
+    return outcome == DimOutcome::WithoutAs || outcome == DimOutcome::ItemWithoutAs;
+}
+
 // The lines after one that ends with " _", up to and including the first that does not, stand
 // two steps further in.
 struct Continuation {
@@ -139,6 +149,11 @@ FormatterResult FormatSourceLines(std::string_view source, FormatterOptions& o,
         TokenizedLine tokens = TokenizeSourceLine(line, o);
         const bool preLineAllowed = !continuation.inside;
         std::string out = FormatTokenizedLine(tokens, o, preLineAllowed);
+        // The next run would refuse what this one wrote: the line stays as it was.
+        if (RefusedAsDim(out, o)) {
+            out = std::string(line.substr(line.find_first_not_of(" \t")));
+            tokens.slots[0].text.clear();  // its comment, if moved above, is in the line again
+        }
         if (!tokens.slots[0].text.empty())
             write.Line(tokens.slots[0].text);
         int extra = continuation.Extra(o.Continued);
