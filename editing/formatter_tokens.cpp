@@ -21,6 +21,15 @@ std::string_view TrailingName(std::string_view word) {
     return word.substr(start);
 }
 
+// The number-like text that ends the word, dots included ("25.E" of "x=25.E").
+std::string_view TrailingNumberText(std::string_view word) {
+    std::size_t start = word.size();
+    while (start > 0 && (std::isalnum(static_cast<unsigned char>(word[start - 1])) ||
+                         word[start - 1] == '_' || word[start - 1] == '.'))
+        --start;
+    return word.substr(start);
+}
+
 // The operators that take "=" to make a compound assignment when written right before it.
 bool IsOperatorWord(std::string_view word) {
     for (const char* op : {"MOD", "SHL", "SHR", "AND", "OR", "XOR", "EQV", "IMP"})
@@ -92,7 +101,8 @@ bool JoinSeparator(Scan& scan, std::size_t i) {
         scan.Append(c);
         return true;
     }
-    if ((c == '-' || c == '+') && IsDigit(next) && AwaitsExponentSign(TrailingName(pending))) {
+    if ((c == '-' || c == '+') && IsDigit(next) &&
+        (AwaitsExponentSign(TrailingName(pending)) || AwaitsExponentSign(TrailingNumberText(pending)))) {
         scan.Append(c);
         return true;
     }

@@ -82,7 +82,7 @@ const RuleCase kKeptText[] = {
     {"doubled quotes", {"s = \"a\"\"b\""}, "s = \"a\"\"b\"\n"},
     {"escaped string", {"Print !\"a\\\"b\", !\"\\\\\""}, "Print !\"a\\\"b\", !\"\\\\\"\n"},
     {"explicit plain string", {"s = $\"c:\\\" + x"}, "s = $\"c:\\\" + x\n"},
-    {"exponents", {"x = 1e-5 + 2.5E+3 - .5D-2"}, "x = 1e-5 + 2.5E+3 - .5D-2\n"},
+    {"exponents", {"x = 1e-5 + 2.5E+3 - .5D-2 * 25.E+300"}, "x = 1e-5 + 2.5E+3 - .5D-2 * 25.E+300\n"},
     {"compound assignments", {"x /= 2: x\\=2: x ^= 2: x &= \"a\": x*=2"},
      "x /= 2: x \\= 2: x ^= 2: x &= \"a\": x*= 2\n"},
     {"keyword compound assignments", {"x Mod= 2: x Shl= 1: x And= 1: x Or= 1"},
