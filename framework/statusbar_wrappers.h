@@ -6,6 +6,6 @@
 
 #include <string>
 
-LRESULT StatusSetText(HWND statusBar, int part, const std::wstring& text, int drawingStyle = 0);
-std::wstring StatusGetText(HWND statusBar, int part);
-bool StatusSetChangedText(HWND statusBar, int part, const std::wstring& text, int drawingStyle = 0);
+LRESULT StatusSetText(HWND statusBar, int field, const std::wstring& text, int drawingStyle = 0);
+std::wstring StatusGetText(HWND statusBar, int field);
+bool StatusSetChangedText(HWND statusBar, int field, const std::wstring& text, int drawingStyle = 0);

@@ -41,7 +41,7 @@ int LanguageButtonFor(std::string_view currentName) {
     return 0;
 }
 
-// The part after the last "\" up to the last "." (the whole name when it has no dot).
+// The name after the last "\" up to the last "." (the whole name when it has no dot).
 std::string LanguageNameOfFile(std::string_view path) {
     std::size_t cut = path.rfind('\\');
     std::string_view name = cut == std::string_view::npos ? path : path.substr(cut + 1);

@@ -130,7 +130,7 @@ bool ReadKeyField(sqlite3* db, KeyField* field) {
         return false;
     std::string_view keySpec = ColumnBytes(raw, 0);
     return keySpec.size() == TRM_KEY_SPEC_SIZE &&
-           ParseKeySpec(reinterpret_cast<const unsigned char*>(keySpec.data()), field);
+           ParseKeyDescription(reinterpret_cast<const unsigned char*>(keySpec.data()), field);
 }
 
 int BuildEmpty(const std::wstring& path, const unsigned char* keySpec) {
@@ -169,7 +169,7 @@ void StatementFinalizer::operator()(sqlite3_stmt* s) const noexcept { sqlite3_fi
 // meets a half-made database and, without overwrite, an existing file is never replaced.
 int CreateDatabase(const std::wstring& path, const unsigned char* keySpec, bool overwrite) {
     KeyField field;
-    if (!ParseKeySpec(keySpec, &field))
+    if (!ParseKeyDescription(keySpec, &field))
         return TRM_BAD_ARGUMENT;
     if (!overwrite && FileExists(path))
         return TRM_FILE_EXISTS;

@@ -3,13 +3,13 @@
 
 // Checks every fixed byte, so that a description built one byte off is refused, not misread. The
 // key must start the record: then any caller can read a record again by its first bytes.
-bool ParseKeySpec(const unsigned char* keySpec, KeyField* field) {
-    if (!keySpec)
+bool ParseKeyDescription(const unsigned char* description, KeyField* field) {
+    if (!description)
         return false;
-    if (keySpec[0] != 1 || keySpec[1] != 1 || keySpec[2] != 1 || keySpec[28] != 1 || keySpec[29] != 1 || keySpec[30] != 0 ||
-        keySpec[32] != 2 || keySpec[31] == 0)
+    if (description[0] != 1 || description[1] != 1 || description[2] != 1 || description[28] != 1 || description[29] != 1 || description[30] != 0 ||
+        description[32] != 2 || description[31] == 0)
         return false;
-    field->length = keySpec[31];
+    field->length = description[31];
     return true;
 }
 

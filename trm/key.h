@@ -8,6 +8,6 @@ struct KeyField {
     int length = 0;  // the key is the record's first bytes
 };
 
-bool ParseKeySpec(const unsigned char* keySpec, KeyField* field);
+bool ParseKeyDescription(const unsigned char* description, KeyField* field);
 std::string NormalizeKey(std::string_view key, int length);
 std::string RecordKey(std::string_view record, const KeyField& field);

@@ -13,44 +13,44 @@ namespace {
 // A description as the callers build it: three bytes 1, the name blank-padded to 25 bytes, key
 // number 1, start 1 (16 bits, little-endian), the length, and 2.
 std::vector<unsigned char> Described(const std::string& name, int length) {
-    std::vector<unsigned char> spec = {1, 1, 1};
+    std::vector<unsigned char> bytes = {1, 1, 1};
     std::string padded = name;
     padded.resize(25, ' ');
-    spec.insert(spec.end(), padded.begin(), padded.end());
-    spec.insert(spec.end(), {1, 1, 0, static_cast<unsigned char>(length), 2});
-    return spec;
+    bytes.insert(bytes.end(), padded.begin(), padded.end());
+    bytes.insert(bytes.end(), {1, 1, 0, static_cast<unsigned char>(length), 2});
+    return bytes;
 }
 
 }  // namespace
 
-TEST(KeySpec, TakesTheLengthOfAWellFormedDescription) {
+TEST(KeyDescription, TakesTheLengthOfAWellFormedDescription) {
     for (auto [name, length] : {std::pair<const char*, int>{"Backup File Name", 60}, {"Tool Name", 64},
                                 {"K", 1}, {"", 255}}) {
-        std::vector<unsigned char> spec = Described(name, length);
-        ASSERT_EQ(spec.size(), 33u);
+        std::vector<unsigned char> bytes = Described(name, length);
+        ASSERT_EQ(bytes.size(), 33u);
         KeyField field;
-        EXPECT_TRUE(ParseKeySpec(spec.data(), &field)) << name;
+        EXPECT_TRUE(ParseKeyDescription(bytes.data(), &field)) << name;
         EXPECT_EQ(field.length, length) << name;
     }
 }
 
-TEST(KeySpec, RefusesAnyFixedByteChangedAndNoDescription) {
+TEST(KeyDescription, RefusesAnyFixedByteChangedAndNoDescription) {
     const std::vector<unsigned char> good = Described("Tool Name", 64);
     for (size_t at : {0u, 1u, 2u, 28u, 29u, 30u, 32u}) {
         for (int delta : {1, 255}) {
-            std::vector<unsigned char> spec = good;
-            spec[at] = static_cast<unsigned char>(spec[at] + delta);
+            std::vector<unsigned char> bytes = good;
+            bytes[at] = static_cast<unsigned char>(bytes[at] + delta);
             KeyField field;
-            EXPECT_FALSE(ParseKeySpec(spec.data(), &field)) << "byte " << at;
+            EXPECT_FALSE(ParseKeyDescription(bytes.data(), &field)) << "byte " << at;
         }
     }
     std::vector<unsigned char> noLength = Described("Tool Name", 0);
     KeyField field;
-    EXPECT_FALSE(ParseKeySpec(noLength.data(), &field));
-    EXPECT_FALSE(ParseKeySpec(nullptr, &field));
+    EXPECT_FALSE(ParseKeyDescription(noLength.data(), &field));
+    EXPECT_FALSE(ParseKeyDescription(nullptr, &field));
     // The name is free text: any bytes serve.
     std::vector<unsigned char> named = Described("\xC9t\xE9 \x01\xFF", 8);
-    EXPECT_TRUE(ParseKeySpec(named.data(), &field));
+    EXPECT_TRUE(ParseKeyDescription(named.data(), &field));
 }
 
 // ASCII letters fold to capitals, every other byte stays as it is, so that every process orders
