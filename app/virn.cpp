@@ -3,6 +3,7 @@
 
 #include "app/paths.h"
 #include "app/program_folder.h"
+#include "framework/control_wrappers.h"
 #include "framework/win32_helpers.h"
 #include "app/toolbar_images.h"
 
@@ -55,4 +56,9 @@ void VIRN::SetDocumentExplorer(IDispatch* explorer) {
     if (documentExplorer_)
         documentExplorer_->Release();
     documentExplorer_ = explorer;
+}
+
+void VIRN::ShowStatusText(int field, const std::wstring& text) const {
+    if (statusBar_)
+        StatusSetText(statusBar_, field, text, 0);
 }

@@ -74,6 +74,8 @@ public:
     HIMAGELIST GetToolbarImages24() const noexcept { return images24_->GetImageListHandle(); }
     HIMAGELIST GetToolbarImagesDisabled24() const noexcept { return imagesDisabled24_->GetImageListHandle(); }
     HIMAGELIST GetTabImages() const noexcept { return tabImages_; }
+    // Writes one field of the status bar, when there is one.
+    void ShowStatusText(int field, const std::wstring& text) const;
 
     // Settings: one getter and setter per row of app/settings_list.h, in table order (e.g.
     // `int GetUseTabs(); void SetUseTabs(int);`, `std::string GetQorWINPath();

@@ -1,13 +1,5 @@
-// Only ASCII letters change case here: other bytes keep their place and value in any code page.
+// Prefixes, trimming and word characters of byte text.
 #include "editing/byte_text.h"
-
-std::string LowerAscii(std::string_view text) {
-    std::string out(text);
-    for (char& c : out)
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
-    return out;
-}
 
 bool StartsWith(std::string_view text, std::string_view prefix) {
     return text.substr(0, prefix.size()) == prefix;

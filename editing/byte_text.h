@@ -2,12 +2,12 @@
 // Upper-casing and trimming spaces are the framework's shared rules (framework/tool_record.h).
 #pragma once
 
+#include "framework/ascii_text.h"
 #include "framework/tool_record.h"
 
 #include <string>
 #include <string_view>
 
-std::string LowerAscii(std::string_view text);
 bool StartsWith(std::string_view text, std::string_view prefix);
 std::string_view TrimLeft(std::string_view text, std::string_view chars);
 std::string_view TrimRight(std::string_view text, std::string_view chars);

@@ -30,7 +30,7 @@ std::string CodeTipDeclaration(std::string_view record) {
 }
 
 bool CodeTipNameIs(std::string_view record, std::string_view word) {
-    return UpperAsciiText(CodeTipName(record)) == UpperAsciiText(word);
+    return UpperAscii(CodeTipName(record)) == UpperAscii(word);
 }
 
 // Left to right, without overlap.
@@ -70,7 +70,7 @@ std::string LayOutCodeTip(std::string tip) {
 }
 
 void CompletionWords::Add(std::string_view word) {
-    if (word.empty() || !folded_.insert(UpperAsciiText(word)).second)
+    if (word.empty() || !folded_.insert(UpperAscii(word)).second)
         return;
     words_.emplace_back(word);
 }
@@ -79,7 +79,7 @@ std::string CompletionWords::Joined() const {
     std::vector<std::pair<std::string, const std::string*>> sorted;
     sorted.reserve(words_.size());
     for (const std::string& w : words_)
-        sorted.emplace_back(UpperAsciiText(w), &w);
+        sorted.emplace_back(UpperAscii(w), &w);
     std::sort(sorted.begin(), sorted.end());
     std::string out;
     for (const auto& entry : sorted) {
@@ -100,7 +100,7 @@ std::vector<std::string> KeywordsStartingWith(std::string_view keywordList, std:
         size_t end = keywordList.find(' ', hit + 1);
         if (end == std::string_view::npos)
             break;
-        found.push_back(UpperAsciiText(keywordList.substr(hit + 1, end - hit - 1)));
+        found.push_back(UpperAscii(keywordList.substr(hit + 1, end - hit - 1)));
     }
     return found;
 }
@@ -118,7 +118,7 @@ std::string MacroKeyOf(int command) {
 std::optional<std::string> MacroTextOf(std::string_view record, std::string_view key) {
     if (key.empty() || record.size() <= kMacroTextStart)
         return std::nullopt;
-    if (UpperAsciiText(TrimSpaces(record.substr(0, kMacroKeySize))) != UpperAsciiText(key))
+    if (UpperAscii(TrimSpaces(record.substr(0, kMacroKeySize))) != UpperAscii(key))
         return std::nullopt;
     return std::string(record.substr(kMacroTextStart));
 }

@@ -45,7 +45,7 @@ void AddDocumentWords(HWND editor, const std::string& prefix, CompletionWords& w
         return;
     SciAutoCSetIgnoreCase(editor, 1);
     SciSetSearchFlagsDirect(direct, kWordStartSearch);
-    const std::string upperPrefix = UpperAsciiText(prefix);
+    const std::string upperPrefix = UpperAscii(prefix);
     const int length = SciGetTextLengthDirect(direct);
     for (int from = 0; from <= length;) {
         SciSetTargetStartDirect(direct, from);
@@ -54,7 +54,7 @@ void AddDocumentWords(HWND editor, const std::string& prefix, CompletionWords& w
         if (hit < 0)
             break;
         std::string word = WordAroundDirect(direct, hit);
-        if (UpperAsciiText(word) != upperPrefix)
+        if (UpperAscii(word) != upperPrefix)
             words.Add(word);
         from = hit + 1;
     }
@@ -64,9 +64,9 @@ void AddDatabaseNames(const std::string& prefix, CompletionWords& words) {
     RecordDatabase db(CodeTipsDatabasePath());
     if (!db)
         return;
-    const std::string upperPrefix = UpperAsciiText(prefix);
+    const std::string upperPrefix = UpperAscii(prefix);
     for (std::string record = db.GetEqualOrGreater(prefix);
-         !TrimSpaces(record).empty() && StartsWith(UpperAsciiText(CodeTipName(record)), upperPrefix);
+         !TrimSpaces(record).empty() && StartsWith(UpperAscii(CodeTipName(record)), upperPrefix);
          record = db.GetNext())
         words.Add(CodeTipName(record));
 }

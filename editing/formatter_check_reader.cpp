@@ -70,7 +70,7 @@ struct LineReader {
         }
         while (IsNameChar(At(pos)) || (At(pos) != '\0' && std::strchr("%&!#$", At(pos))))
             ++pos;
-        tokens.push_back(AsciiUpper(line.substr(start, pos - start)));
+        tokens.push_back(UpperAscii(line.substr(start, pos - start)));
     }
 
     // A name, a keyword or a preprocessor word; REM and DATA take the rest of the line.
@@ -82,7 +82,7 @@ struct LineReader {
             ++pos;
         if (At(pos) != '\0' && std::strchr("%&!#$", At(pos)) && At(pos + 1) != '"')
             ++pos;
-        std::string word = AsciiUpper(line.substr(start, pos - start));
+        std::string word = UpperAscii(line.substr(start, pos - start));
         if (word == "REM" && AtStatementStart() && (pos == line.size() || IsBlank(At(pos)))) {
             Comment(line.substr(start));
             pos = line.size();

@@ -46,7 +46,7 @@ std::string NormaliseBlanks(std::string_view code) {
 // The first match of an upper-cased needle outside string literals, from `from` on.
 std::size_t FindInCode(std::string_view text, std::string_view needle, std::size_t from = 0) {
     std::size_t found = std::string_view::npos;
-    std::string upper = AsciiUpper(text);
+    std::string upper = UpperAscii(text);
     ForEachCodeRun(text, [&](std::size_t begin, std::size_t end, bool literal) {
         if (literal || found != std::string_view::npos || end <= from)
             return;
@@ -117,7 +117,7 @@ DimPrefix TypedPrefix(std::string_view upper, std::size_t after, const char* for
 }
 
 DimPrefix FindPrefix(std::string_view code) {
-    std::string upper = AsciiUpper(code);
+    std::string upper = UpperAscii(code);
     if (StartsWithNoCase(upper, "DIM SHARED AS "))
         return TypedPrefix(upper, 14, "Dim Shared As ");
     if (StartsWithNoCase(upper, "DIM AS "))

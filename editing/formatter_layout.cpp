@@ -213,7 +213,7 @@ bool JoinsTheEquals(const TokenizedLine& line) {
 // Equates: "%NAME = value", the name padded, the value's tokens joined closely.
 std::string FormatEquate(TokenizedLine& line, FormatterOptions& o, const std::string& comment,
                          bool preLineAllowed) {
-    std::string out = o.UpperCaseEquates ? AsciiUpper(line.slots[1].text) : line.slots[1].text;
+    std::string out = o.UpperCaseEquates ? UpperAscii(line.slots[1].text) : line.slots[1].text;
     PadTo(out, std::size_t(std::max(o.EquateColumn - 2, 0)));
     out += " = ";
     std::size_t valueStart = out.size();
@@ -256,7 +256,7 @@ std::string FormatCodeLine(TokenizedLine& line, FormatterOptions& o, const std::
     const int indentBefore = o.Indent;
     s.upper.resize(std::size_t(line.count) + 1);
     for (int j = 1; j <= line.count; ++j)
-        s.upper[std::size_t(j)] = AsciiUpper(line.slots[j].text);
+        s.upper[std::size_t(j)] = UpperAscii(line.slots[j].text);
     constexpr std::string_view kNone;
     for (int j = 1; j <= line.count; ++j) {
         const LineToken& token = line.slots[j];

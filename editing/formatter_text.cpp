@@ -1,17 +1,10 @@
 #include "editing/formatter_text.h"
 
-std::string AsciiUpper(std::string_view text) {
-    std::string upper(text);
-    for (char& c : upper)
-        c = AsciiUpper(c);
-    return upper;
-}
-
 bool StartsWithNoCase(std::string_view text, std::string_view upperPrefix) {
     if (text.size() < upperPrefix.size())
         return false;
     for (std::size_t i = 0; i < upperPrefix.size(); ++i)
-        if (AsciiUpper(text[i]) != upperPrefix[i])
+        if (UpperAsciiChar(text[i]) != upperPrefix[i])
             return false;
     return true;
 }

@@ -1,6 +1,8 @@
 // Byte-text helpers of the formatter: ASCII case, blanks, line splitting and string literals.
 #pragma once
 
+#include "framework/ascii_text.h"
+
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -8,8 +10,6 @@
 
 inline bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 inline bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-inline char AsciiUpper(char c) { return c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c; }
-std::string AsciiUpper(std::string_view text);
 bool EqualsNoCase(std::string_view text, std::string_view upperWord);
 bool StartsWithNoCase(std::string_view text, std::string_view upperPrefix);
 

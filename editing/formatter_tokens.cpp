@@ -51,7 +51,7 @@ bool AllDigits(std::string_view text) {
 bool AwaitsExponentSign(std::string_view pending) {
     if (pending.size() < 2 || !(IsDigit(pending[0]) || pending[0] == '.'))
         return false;
-    char last = AsciiUpper(pending.back());
+    char last = UpperAsciiChar(pending.back());
     if (last != 'E' && last != 'D')
         return false;
     for (char c : pending.substr(0, pending.size() - 1))
@@ -241,7 +241,7 @@ TokenizedLine TokenizeSourceLine(std::string_view line, FormatterOptions& option
 
 bool LineLacksBlockEnd(const TokenizedLine& line, std::string_view word, int count) {
     for (int j = 2; j <= count && j < int(line.slots.size()); ++j)
-        if (EqualsNoCase(TrimBlanks(line.slots[j].text), AsciiUpper(word)))
+        if (EqualsNoCase(TrimBlanks(line.slots[j].text), UpperAscii(word)))
             return false;
     return true;
 }

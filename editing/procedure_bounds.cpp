@@ -1,5 +1,6 @@
 // Header and END tests on normalised lines, and the scans that stop at the first hit each way.
 #include "editing/procedure_bounds.h"
+#include "framework/ascii_text.h"
 
 #include <algorithm>
 
@@ -39,14 +40,6 @@ std::string Normalise(std::string_view line) {
         out += c;
     }
     return out;
-}
-
-// Only ASCII letters matter to the keywords; other bytes keep their place and value.
-std::string UpperAscii(std::string text) {
-    for (char& c : text)
-        if (c >= 'a' && c <= 'z')
-            c = static_cast<char>(c - 'a' + 'A');
-    return text;
 }
 
 // Where the text after the keywords begins in the test form, or npos when it is no header.

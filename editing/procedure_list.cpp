@@ -87,7 +87,7 @@ bool IsWordAt(std::string_view upper, size_t at, size_t length) {
 
 std::string ItemText(const std::string& name, std::string_view kind, const std::string& className,
                      const std::string& interfaceName) {
-    std::string upper = UpperAsciiText(name);
+    std::string upper = UpperAscii(name);
     std::string text;
     if (StartsWith(upper, "GET ") || StartsWith(upper, "SET ")) {
         text = std::string(TrimSpaces(std::string_view(name).substr(4)));
@@ -115,7 +115,7 @@ std::string FinishProcedureName(std::string_view raw) {
     for (char c : TrimSpaces(raw))
         if (std::string_view("!@#$%&").find(c) == std::string_view::npos)
             name += c;
-    std::string upper = UpperAsciiText(name);
+    std::string upper = UpperAscii(name);
     for (size_t at = upper.find("ALIAS"); at != std::string::npos; at = upper.find("ALIAS", at + 1)) {
         if (IsWordAt(upper, at, 5)) {
             name.resize(at);
@@ -128,7 +128,7 @@ std::string FinishProcedureName(std::string_view raw) {
 // The first CALLBACK, STATIC or THREAD of a line is dropped; a header ending in "_" waits for
 // the next line. True when the line produces nothing.
 bool ProcedureListScan::CarryContinuation(std::string& line) {
-    std::string upper = UpperAsciiText(line);
+    std::string upper = UpperAscii(line);
     if (StartsWith(upper, "FASTPROC "))
         return false;
     for (std::string_view keyword : kContinuedKeywords) {
@@ -141,7 +141,7 @@ bool ProcedureListScan::CarryContinuation(std::string& line) {
         if (!StartsWith(upper, q.word))
             continue;
         line = std::string(TrimLeft(std::string_view(line).substr(q.word.size()), kBlanksAndTabs));
-        upper = UpperAsciiText(line);
+        upper = UpperAscii(line);
         for (std::string_view keyword : q.continued) {
             if (!keyword.empty() && IsContinued(upper, keyword)) {
                 pending_ = std::string(keyword);
@@ -154,7 +154,7 @@ bool ProcedureListScan::CarryContinuation(std::string& line) {
 }
 
 std::optional<std::string> ProcedureListScan::Classify(const std::string& line) {
-    const std::string upper = UpperAsciiText(line);
+    const std::string upper = UpperAscii(line);
     for (const ClassRow& row : kRows) {
         if (!StartsWith(upper, row.keyword))
             continue;
@@ -163,7 +163,7 @@ std::optional<std::string> ProcedureListScan::Classify(const std::string& line) 
             continue;
         if (!row.inner.empty()) {
             std::string_view inner = TrimLeft(rest, kBlanksAndTabs);
-            bool starts = StartsWith(UpperAsciiText(inner.substr(0, row.inner.size())), row.inner);
+            bool starts = StartsWith(UpperAscii(inner.substr(0, row.inner.size())), row.inner);
             if (starts == row.innerMustBeAbsent)
                 continue;
             if (starts)

@@ -1,5 +1,6 @@
 // The tools record's layout: name 64 (the key), path 256, arguments 1023, show-in-menu flag 1.
 #include "framework/tool_record.h"
+#include "framework/ascii_text.h"
 
 namespace {
 
@@ -12,7 +13,6 @@ void PutField(std::string& record, std::size_t offset, std::size_t width, std::s
     record.replace(offset, text.size(), text);
 }
 
-char UpperAscii(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 
 }  // namespace
 
@@ -48,7 +48,7 @@ ToolFields ReadToolRecord(std::string_view record) {
 bool ToolRecordHasKey(std::string_view record, std::string_view key) {
     if (record.empty())
         return false;
-    return UpperAsciiText(TrimSpaces(record.substr(0, kToolNameWidth))) == UpperAsciiText(key);
+    return UpperAscii(TrimSpaces(record.substr(0, kToolNameWidth))) == UpperAscii(key);
 }
 
 ToolKind ToolKindOf(std::string_view path) {
@@ -68,20 +68,13 @@ std::string TrimSpaces(std::string_view text) {
     return std::string(text);
 }
 
-std::string UpperAsciiText(std::string_view text) {
-    std::string upper(text);
-    for (char& c : upper)
-        c = UpperAscii(c);
-    return upper;
-}
-
 // The endings compared are ASCII, so upper-casing ASCII letters is enough.
 bool EndsWithUpperCased(std::string_view text, std::string_view upperSuffix) {
     if (text.size() < upperSuffix.size())
         return false;
     text.remove_prefix(text.size() - upperSuffix.size());
     for (std::size_t i = 0; i < text.size(); ++i)
-        if (UpperAscii(text[i]) != upperSuffix[i])
+        if (UpperAsciiChar(text[i]) != upperSuffix[i])
             return false;
     return true;
 }

@@ -31,6 +31,5 @@ ToolKind ToolKindOf(std::string_view path);
 
 // Byte-text rules
 std::string TrimSpaces(std::string_view text);
-std::string UpperAsciiText(std::string_view text);
 bool EndsWithUpperCased(std::string_view text, std::string_view upperSuffix);
 std::string DatabaseKeySpec(std::string_view keyName, int keyLength);

@@ -108,10 +108,10 @@ void LoadControls(HWND window) {
     VIRN& app = *Application;
     int compiler = app.GetSelectedCompiler();
     CheckRadioFor(window, kCompilerGroup, compiler);
-    SetStatusPart(kStatusPartCompiler, CompilerText(compiler));
+    ShowStatusTextIfAny(kStatusPartCompiler, CompilerText(compiler));
     int mode = app.GetSelectedHeaders();
     CheckRadioFor(window, kModeGroup, mode);
-    SetStatusPart(kStatusPartMode, ModeText(mode));
+    ShowStatusTextIfAny(kStatusPartMode, ModeText(mode));
     for (const FlagRow& r : kFlags)
         LoadCheckBox(window, r.id, (app.*r.get)());
     for (const PathRow& r : kPaths)
@@ -126,7 +126,7 @@ void PressOk(HWND window) {
     std::optional<int> mode = CheckedRadioValue(window, kModeGroup);
     if (mode)
         app.SetSelectedHeaders(*mode);
-    SetStatusPart(kStatusPartMode, ModeText(mode ? *mode : app.GetSelectedHeaders()));
+    ShowStatusTextIfAny(kStatusPartMode, ModeText(mode ? *mode : app.GetSelectedHeaders()));
     for (const FlagRow& r : kFlags)
         (app.*r.set)(CheckBoxValue(window, r.id));
     for (const PathRow& r : kPaths)

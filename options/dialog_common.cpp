@@ -92,9 +92,9 @@ int NumberOfWindowText(HWND window) { return TextToInteger(WideToAnsi(GetWindowT
 
 int NumberOfComboItem(HWND combo, int index) { return TextToInteger(WideToAnsi(ComboGetItemText(combo, index))); }
 
-void SetStatusPart(int part, const std::wstring& text) {
+void ShowStatusTextIfAny(int field, const std::wstring& text) {
     if (!text.empty() && Application)
-        StatusSetText(Application->GetStatusBar(), part, text, 0);
+        Application->ShowStatusText(field, text);
 }
 
 // Only the active document is set up again; the others keep theirs until their next set-up.

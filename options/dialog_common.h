@@ -38,7 +38,7 @@ void CheckRadioFor(HWND dialog, const RadioGroup& group, int stored);
 std::optional<int> CheckedRadioValue(HWND dialog, const RadioGroup& group);
 int NumberOfWindowText(HWND window);
 int NumberOfComboItem(HWND combo, int index);
-void SetStatusPart(int part, const std::wstring& text);  // an empty text leaves the part
+void ShowStatusTextIfAny(int field, const std::wstring& text);  // an empty text leaves the field as it was
 
 // The active document
 void ReconfigureActiveDocument();

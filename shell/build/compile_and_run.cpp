@@ -83,11 +83,6 @@ std::string FullPathOf(const std::string& path) {
     return WideToAnsi(full);
 }
 
-void SetStatusPart(int part, const std::wstring& text) {
-    if (HWND bar = Application->GetStatusBar())
-        StatusSetText(bar, part, text, 0);
-}
-
 // The wait cursor while the build runs; at the end the arrow, the editor's focus unless the
 // compiler log gave it to the error's document, and the temporary folder again after an
 // untitled copy.
@@ -155,11 +150,11 @@ bool SaveDocumentsForBuild(HWND frame, HWND editor, bool untitled) {
 
 void ReportNoCompiler(HWND frame) {
     Application->SetSelectedCompiler(0);
-    SetStatusPart(kStatusCompilerPart, UiTextWide(2));
-    SetStatusPart(kStatusNotePart, UiTextWide(171));
+    Application->ShowStatusText(kStatusCompilerPart, UiTextWide(2));
+    Application->ShowStatusText(kStatusNotePart, UiTextWide(171));
     ShowMessage(frame, UiTextWide(172) + L"\r\n\r\n\r\n" + UiTextWide(173), MB_ICONERROR, UiTextWide(174));
     Sleep(kNoCompilerPauseMs);
-    SetStatusPart(kStatusNotePart, L"");
+    Application->ShowStatusText(kStatusNotePart, L"");
 }
 
 // The compiler of the build after the selection check and the fallback to the other compiler,
@@ -177,7 +172,7 @@ std::optional<std::string> CompilerForBuild(HWND frame) {
     }
     if (choice.switched) {
         Application->SetSelectedCompiler(choice.selected);
-        SetStatusPart(kStatusCompilerPart, CompilerPartText(choice.selected));
+        Application->ShowStatusText(kStatusCompilerPart, CompilerPartText(choice.selected));
     }
     return choice.path;
 }

@@ -23,8 +23,6 @@ bool IsOptionSeparator(char c) { return c == ' ' || c == '\t'; }
 
 }  // namespace
 
-std::string UpperAscii(std::string_view text) { return UpperAsciiText(text); }
-
 bool EndsWithNoCase(std::string_view text, std::string_view ending) {
     return text.size() >= ending.size() && SameNoCase(text.substr(text.size() - ending.size()), ending);
 }

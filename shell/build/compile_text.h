@@ -1,13 +1,14 @@
 // Byte-text helpers shared by the build rules: ASCII case, trimming, replacing, option matching.
 #pragma once
 
+#include "framework/ascii_text.h"
+
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace buildtext {
 
-std::string UpperAscii(std::string_view text);
 bool EndsWithNoCase(std::string_view text, std::string_view ending);
 bool StartsWithNoCase(std::string_view text, std::string_view start);
 size_t FindNoCase(std::string_view text, std::string_view word, size_t from = 0);

@@ -71,8 +71,6 @@ void StartProgramOfRow(const ProgramRow& row) {
     }
 }
 
-void SetStatusPart(int part, const std::wstring& text) { StatusSetText(Application->GetStatusBar(), part, text); }
-
 void ExploreCurrentFolder() {
     CallShellExecute(nullptr, L"explore", CurrentFolder(), L"", L"", SW_SHOWNORMAL);
 }
@@ -177,11 +175,11 @@ void ShowLastCompilerOutput(const CommandCall& call) {
 void SelectCompileMode(const CommandCall& call) {
     int headers = call.id - IDM_COMPILE_MODE_GUI + 1;
     Application->SetSelectedHeaders(headers);
-    SetStatusPart(StatusPartMode, AnsiToWide(ModePartText(headers)));
+    Application->ShowStatusText(StatusPartMode, AnsiToWide(ModePartText(headers)));
 }
 
 void SwitchCompiler(const CommandCall&) {
     int compiler = SwitchedCompiler(Application->GetSelectedCompiler());
     Application->SetSelectedCompiler(compiler);
-    SetStatusPart(StatusPartCompiler, CompilerPartText(compiler));
+    Application->ShowStatusText(StatusPartCompiler, CompilerPartText(compiler));
 }

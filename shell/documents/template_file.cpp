@@ -4,6 +4,7 @@
 
 #include "app/language_file.h"
 #include "app/settings_number.h"
+#include "framework/ascii_text.h"
 
 #include <cctype>
 
@@ -15,13 +16,6 @@ std::string Trimmed(std::string_view s) {
         return std::string();
     size_t to = s.find_last_not_of(' ');
     return std::string(s.substr(from, to - from + 1));
-}
-
-std::string Upper(std::string_view s) {
-    std::string r(s);
-    for (char& c : r)
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return r;
 }
 
 }  // namespace
@@ -46,7 +40,7 @@ TemplateFile ParseTemplateFile(std::string_view data) {
         t.description = line(3);
         firstText = 4;
     } else if (t.version == 2) {
-        t.selector = Upper(Trimmed(line(2)));
+        t.selector = UpperAscii(Trimmed(line(2)));
         t.extension = line(3);
         t.description = line(4);
         firstText = 5;
@@ -61,7 +55,7 @@ int TemplateCompilerOf(std::string_view selector) {
     std::string s;
     for (char c : selector)
         if (c != ' ')
-            s += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+            s += UpperAsciiChar(c);
     for (int n : {1, 2}) {
         std::string digit = std::to_string(n);
         if (s == digit || s == "FB" + digit || s == "FBN\xB0" + digit)

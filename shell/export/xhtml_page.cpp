@@ -3,6 +3,8 @@
 // the page is well-formed for any source.
 #include "shell/export/xhtml_page.h"
 
+#include "framework/ascii_text.h"
+
 #include <cctype>
 #include <cstdint>
 
@@ -12,20 +14,6 @@ constexpr std::string_view kReplacement = "&#xFFFD;";
 
 bool IsWordByte(unsigned char c) {
     return std::isalnum(c) || c == '#' || c == '$' || c == '%' || c == '&' || c == '?' || c == '_';
-}
-
-std::string Lower(std::string_view s) {
-    std::string r(s);
-    for (char& c : r)
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return r;
-}
-
-std::string Upper(std::string_view s) {
-    std::string r(s);
-    for (char& c : r)
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return r;
 }
 
 // Windows-1252 leaves these five bytes undefined: no decoder maps them to a character.
@@ -148,9 +136,9 @@ private:
             return;
         std::string_view word = text.substr(wordStart_, end - wordStart_);
         wordStart_ = npos;
-        if (o_.keywordText.find(" " + Lower(word) + " ") == std::string::npos)
+        if (o_.keywordText.find(" " + LowerAscii(word) + " ") == std::string::npos)
             return;
-        std::string upper = Upper(word);
+        std::string upper = UpperAscii(word);
         out_.resize(wordOut_);
         if (upper == "REM" || upper == "#QORFORMS") {
             OpenSpan(upper == "REM" ? Span::Comment : Span::Designer, true);

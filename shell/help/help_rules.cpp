@@ -2,19 +2,14 @@
 // the other compiler's file when its own is not set.
 #include "shell/help/help_rules.h"
 
+#include "framework/ascii_text.h"
+
 #include "framework/tool_record.h"
 
 #include <algorithm>
 #include <cctype>
 
 namespace {
-
-std::string Lower(std::string_view text) {
-    std::string out(text);
-    std::transform(out.begin(), out.end(), out.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return out;
-}
 
 std::string CompilerHelpFile(const HelpSettings& s) {
     const std::string& own = s.selectedCompiler == 1 ? s.qorWinHelpPath : s.qorCCHelpPath;
@@ -48,7 +43,7 @@ std::vector<HelpStep> NoWordSteps(const HelpSettings& s) {
 }  // namespace
 
 bool InKeywordList(std::string_view list, std::string_view word) {
-    return list.find(" " + Lower(word) + " ") != std::string_view::npos;
+    return list.find(" " + LowerAscii(word) + " ") != std::string_view::npos;
 }
 
 std::string HelpWord(std::string_view range, bool charBefore, bool charAfter, std::string_view compilerList) {
@@ -98,7 +93,7 @@ HelpStep PlanSdkHelp(const std::string& sdkHelpPath, const std::string& keyword)
 
 std::string HelpCollection(std::string_view sdkHelpPath) {
     constexpr std::string_view kScheme = "ms-help://";
-    size_t at = Lower(sdkHelpPath).find(kScheme);
+    size_t at = LowerAscii(sdkHelpPath).find(kScheme);
     if (at == std::string::npos)
         return "";
     std::string_view address = sdkHelpPath.substr(at);
