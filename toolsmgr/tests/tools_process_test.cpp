@@ -76,6 +76,13 @@ TEST(ToolsManagerProcess, ASecondStartBringsTheFirstForwardAndEndsWithMinusOne) 
     Process second;
     ASSERT_TRUE(Start(second, folder + L"VIRN_TOOLS.exe", editor));
     EXPECT_EQ(second.ExitCode(15000), static_cast<DWORD>(-1));
+    // Activation crosses processes: the foreground window may pass through none on its way.
+    for (int i = 0; i < 100 && GetForegroundWindow() != window; ++i) {
+        MSG m;
+        while (PeekMessageW(&m, nullptr, 0, 0, PM_REMOVE))
+            DispatchMessageW(&m);
+        Sleep(50);
+    }
     EXPECT_EQ(GetForegroundWindow(), window);
     EXPECT_EQ(first.ExitCode(0), static_cast<DWORD>(STILL_ACTIVE));
 

@@ -86,6 +86,14 @@ HWND WaitForDocument(HWND frame, const std::wstring& path, DWORD ms) {
     return nullptr;
 }
 
+// Another process's window changes state asynchronously: wait for it, up to a limit.
+template <typename Condition>
+bool WaitUntil(Condition condition, DWORD ms = 5000) {
+    for (DWORD waited = 0; !condition() && waited < ms; waited += 50)
+        Sleep(50);
+    return condition();
+}
+
 std::wstring IniText(const std::wstring& ini, const wchar_t* section, const wchar_t* key) {
     wchar_t value[MAX_PATH] = {};
     GetPrivateProfileStringW(section, key, L"", value, MAX_PATH, ini.c_str());
@@ -144,7 +152,7 @@ TEST(StartUp, SecondInstanceBringsTheFirstForwardAndEndsWithMinusOne) {
     EXPECT_EQ(GetWindowTextString(frame), L"VIRN_FB");
     RECT work, r;
     SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
-    GetWindowRect(frame, &r);
+    WaitUntil([&] { return GetWindowRect(frame, &r) && r.right - r.left == work.right - work.left; });
     EXPECT_EQ(r.right - r.left, work.right - work.left);
     EXPECT_EQ(r.bottom - r.top, work.bottom - work.top);
     HWND client = GetDlgItem(frame, 101);
@@ -158,7 +166,7 @@ TEST(StartUp, SecondInstanceBringsTheFirstForwardAndEndsWithMinusOne) {
     Program second;
     ASSERT_TRUE(second.Start(dir + L"\\VIRN.exe"));
     EXPECT_EQ(second.Wait(30000), static_cast<DWORD>(-1));
-    EXPECT_FALSE(IsIconic(frame));  // the running editor was restored
+    EXPECT_TRUE(WaitUntil([&] { return !IsIconic(frame); }));  // the running editor was restored
     EXPECT_EQ(first.Wait(0), static_cast<DWORD>(STILL_ACTIVE));
 
     PostMessageW(frame, WM_CLOSE, 0, 0);
