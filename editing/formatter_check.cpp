@@ -7,14 +7,21 @@
 #include <algorithm>
 #include <cstring>
 
-SourceReading ReadSourceLines(std::string_view text);
+SourceReading ReadSourceLines(std::string_view text, bool continuing);
+std::size_t ReadSourceLinesInto(std::string_view text, bool continuing,
+                                std::vector<ReadStatement>& statements,
+                                std::vector<std::string>& comments);
 
 namespace {
 
 using Tokens = std::vector<std::string>;
 
-bool Opens(const std::string& t) { return t == "(" || t == "[" || t == "{"; }
-bool Closes(const std::string& t) { return t == ")" || t == "]" || t == "}"; }
+bool Opens(const std::string& t) {
+    return t.size() == 1 && (t[0] == '(' || t[0] == '[' || t[0] == '{');
+}
+bool Closes(const std::string& t) {
+    return t.size() == 1 && (t[0] == ')' || t[0] == ']' || t[0] == '}');
+}
 
 std::vector<Tokens> SplitAtCommas(const Tokens& tokens, std::size_t from) {
     std::vector<Tokens> items(1);
@@ -92,7 +99,7 @@ std::string Joined(const Tokens& tokens) {
 }  // namespace
 
 SourceReading ReadSourceForCheck(std::string_view text) {
-    SourceReading raw = ReadSourceLines(text);
+    SourceReading raw = ReadSourceLines(text, false);
     SourceReading reading;
     for (ReadStatement& statement : raw.statements)
         AddExpanded(reading.statements, std::move(statement));
@@ -100,6 +107,66 @@ SourceReading ReadSourceForCheck(std::string_view text) {
         if (TrimBlanks(comment) != "'")
             reading.comments.push_back(CanonicalComment(comment));
     return reading;
+}
+
+namespace {
+
+bool ExpandsAsDim(const ReadStatement& statement) {
+    return !statement.tokens.empty() && statement.tokens[0] == "DIM";
+}
+
+// The comments that the check compares: lone apostrophes left out, REM as the formatter writes it.
+bool SameComments(const std::vector<std::string>& a, const std::vector<std::string>& b) {
+    std::size_t i = 0, j = 0;
+    for (;;) {
+        while (i < a.size() && TrimBlanks(a[i]) == "'")
+            ++i;
+        while (j < b.size() && TrimBlanks(b[j]) == "'")
+            ++j;
+        if (i == a.size() || j == b.size())
+            return i == a.size() && j == b.size();
+        if (a[i] != b[j] && CanonicalComment(a[i]) != CanonicalComment(b[j]))
+            return false;
+        ++i;
+        ++j;
+    }
+}
+
+}  // namespace
+
+bool LineReadingCheck::ReadsAlike(std::string_view line, std::string_view written,
+                                  bool continuing) {
+    before_.comments.clear();
+    after_.comments.clear();
+    std::size_t n = ReadSourceLinesInto(line, continuing, before_.statements, before_.comments);
+    std::size_t m = ReadSourceLinesInto(written, continuing, after_.statements, after_.comments);
+    if (!SameComments(before_.comments, after_.comments))
+        return false;
+    bool dim = false;
+    for (std::size_t i = 0; i < n; ++i)
+        dim = dim || ExpandsAsDim(before_.statements[i]);
+    for (std::size_t i = 0; i < m; ++i)
+        dim = dim || ExpandsAsDim(after_.statements[i]);
+    if (!dim) {
+        if (n != m)
+            return false;
+        for (std::size_t i = 0; i < n; ++i)
+            if (before_.statements[i].tokens != after_.statements[i].tokens)
+                return false;
+        return true;
+    }
+    // DIM statements compare per declared variable.
+    std::vector<ReadStatement> a, b;
+    for (std::size_t i = 0; i < n; ++i)
+        AddExpanded(a, before_.statements[i]);
+    for (std::size_t i = 0; i < m; ++i)
+        AddExpanded(b, after_.statements[i]);
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (a[i].tokens != b[i].tokens)
+            return false;
+    return true;
 }
 
 std::optional<std::string> FindFormattingBreak(std::string_view before, std::string_view after) {

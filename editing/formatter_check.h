@@ -24,6 +24,25 @@ SourceReading ReadSourceForCheck(std::string_view text);
 // The statement tokens of one line (no continuation, no block comments): for tests.
 std::vector<std::string> ReadCodeTokens(std::string_view line);
 
+// Reads one line with the block-comment depth left by the line before; true when a "_" at its
+// end continues the statement on the next line.
+bool ReadLineContinues(std::string_view line, int& blockDepth, bool continuing);
+
+// Whether one source line and what the formatter wrote for it (one line or more) read alike;
+// keeps its buffers from call to call, since the formatter asks for every line.
+class LineReadingCheck {
+public:
+    // `continuing`: the line goes on with a statement that an earlier line began.
+    bool ReadsAlike(std::string_view line, std::string_view written, bool continuing);
+
+private:
+    struct Side {
+        std::vector<ReadStatement> statements;
+        std::vector<std::string> comments;
+    };
+    Side before_, after_;
+};
+
 // A description of the first difference, or nothing when the formatted text keeps the program.
 std::optional<std::string> FindFormattingBreak(std::string_view before, std::string_view after);
 

@@ -22,16 +22,20 @@ struct LineReader {
     bool continued = false;
 
     char At(std::size_t i) const { return i < line.size() ? line[i] : '\0'; }
-    bool AtStatementStart() const { return tokens.empty() || tokens.back() == ":"; }
+    bool Opener(std::size_t i) const { return line[i] == '/' && At(i + 1) == '\''; }
+    bool Closer(std::size_t i) const { return line[i] == '\'' && At(i + 1) == '/'; }
+    bool AtStatementStart() const {
+        return tokens.empty() || std::string_view(tokens.back()) == ":";
+    }
     void Comment(std::string_view text) { comments.emplace_back(TrimRightBlanks(text)); }
 
     void BlockComment() {
         std::size_t start = pos;
         while (pos < line.size() && blockDepth > 0) {
-            if (line.compare(pos, 2, "/'") == 0) {
+            if (Opener(pos)) {
                 ++blockDepth;
                 pos += 2;
-            } else if (line.compare(pos, 2, "'/") == 0) {
+            } else if (Closer(pos)) {
                 --blockDepth;
                 pos += 2;
             } else {
@@ -83,17 +87,18 @@ struct LineReader {
         if (At(pos) != '\0' && std::strchr("%&!#$", At(pos)) && At(pos + 1) != '"')
             ++pos;
         std::string word = UpperAscii(line.substr(start, pos - start));
-        if (word == "REM" && AtStatementStart() && (pos == line.size() || IsBlank(At(pos)))) {
+        const std::string_view w = word;
+        if (w == "REM" && AtStatementStart() && (pos == line.size() || IsBlank(At(pos)))) {
             Comment(line.substr(start));
             pos = line.size();
             return;
         }
-        if (word == "DATA" && AtStatementStart()) {
+        if (w == "DATA" && AtStatementStart()) {
             tokens.push_back(word + " " + std::string(TrimBlanks(line.substr(pos))));
             pos = line.size();
             return;
         }
-        if (word == "_" && ContinuesHere())
+        if (w == "_" && ContinuesHere())
             return;
         static const char* const kAssigningWords[] = {"MOD", "SHL", "SHR", "AND", "OR",
                                                       "XOR", "EQV", "IMP"};
@@ -124,6 +129,8 @@ struct LineReader {
         static const char* const kLong[] = {"...", "<>", "<=", ">=", "->", "+=", "-=", "*=",
                                             "/=", "\\=", "^=", "&=", "=>"};
         for (const char* op : kLong) {
+            if (op[0] != line[pos])
+                continue;
             std::size_t n = std::strlen(op);
             if (line.compare(pos, n, op) == 0) {
                 tokens.emplace_back(op);
@@ -154,7 +161,7 @@ struct LineReader {
             char c = line[pos];
             if (IsBlank(c)) {
                 ++pos;
-            } else if (line.compare(pos, 2, "/'") == 0) {
+            } else if (Opener(pos)) {
                 ++blockDepth;
                 pos += 2;
                 BlockComment();
@@ -181,26 +188,65 @@ struct LineReader {
 }  // namespace
 
 // Lines end at CR LF, CR or LF; a statement ends at a line end that no "_" continues and that
-// no block comment spans.
-SourceReading ReadSourceLines(std::string_view text) {
-    SourceReading reading;
-    std::vector<std::string> tokens;
+// no block comment spans. The entries of `statements` are reused from its start (their token
+// buffers kept), so a caller that reads many short texts allocates little; returns how many
+// statements were read. `continuing`: the text goes on with a statement begun before it (marked
+// by a leading "_").
+std::size_t ReadSourceLinesInto(std::string_view text, bool continuing,
+                                std::vector<ReadStatement>& statements,
+                                std::vector<std::string>& comments) {
+    std::size_t count = 0;
+    auto current = [&]() -> ReadStatement& {
+        if (count == statements.size())
+            statements.emplace_back();
+        return statements[count];
+    };
+    current().tokens.clear();
+    if (continuing)
+        current().tokens.emplace_back("_");
     int blockDepth = 0;
-    int startLine = 1;
-    std::vector<std::string_view> lines = SplitSourceLines(text);
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        if (tokens.empty())
-            startLine = int(i) + 1;
-        LineReader reader{lines[i], 0, tokens, reading.comments, blockDepth};
+    int lineNumber = 0;
+    for (std::size_t start = 0; start < text.size();) {
+        std::size_t end = start;
+        while (end < text.size() && text[end] != '\r' && text[end] != '\n')
+            ++end;
+        if (end == text.size())
+            end = std::string_view::npos;
+        std::string_view line = text.substr(start, end == std::string_view::npos ? text.npos
+                                                                                 : end - start);
+        start = end == std::string_view::npos ? text.size()
+                : text.compare(end, 2, "\r\n") == 0 ? end + 2 : end + 1;
+        ++lineNumber;
+        ReadStatement& statement = current();
+        if (statement.tokens.empty())
+            statement.line = lineNumber;
+        LineReader reader{line, 0, statement.tokens, comments, blockDepth};
         reader.Read();
-        if (reader.continued || blockDepth > 0 || tokens.empty())
+        if (reader.continued || blockDepth > 0 || statement.tokens.empty())
             continue;
-        reading.statements.push_back({std::move(tokens), startLine});
-        tokens.clear();
+        ++count;
+        current().tokens.clear();
     }
-    if (!tokens.empty())
-        reading.statements.push_back({std::move(tokens), startLine});
+    if (!current().tokens.empty())
+        ++count;
+    return count;
+}
+
+SourceReading ReadSourceLines(std::string_view text, bool continuing) {
+    SourceReading reading;
+    reading.statements.resize(
+        ReadSourceLinesInto(text, continuing, reading.statements, reading.comments));
     return reading;
+}
+
+bool ReadLineContinues(std::string_view line, int& blockDepth, bool continuing) {
+    std::vector<std::string> tokens;
+    std::vector<std::string> comments;
+    if (continuing)
+        tokens.emplace_back("_");
+    LineReader reader{line, 0, tokens, comments, blockDepth};
+    reader.Read();
+    return reader.continued;
 }
 
 std::vector<std::string> ReadCodeTokens(std::string_view line) {

@@ -131,7 +131,12 @@ DimPrefix FindPrefix(std::string_view code) {
 bool IsWholeStatement(std::string_view code) {
     if (FindInCode(code, ":") != std::string_view::npos)
         return false;
-    return !(code.size() >= 2 && code.substr(code.size() - 2) == " _");
+    // A lone "_" at the end, whatever stands before it ("a _", "a+_", a control byte and "_").
+    std::size_t n = code.size();
+    bool continued = n >= 1 && code[n - 1] == '_' &&
+                     (n == 1 || !(std::isalnum(static_cast<unsigned char>(code[n - 2])) ||
+                                  code[n - 2] == '_'));
+    return !continued;
 }
 
 void AttachComment(std::string& line, std::string_view comment, int commentColumn) {

@@ -1,6 +1,8 @@
 // The formatter's run over a whole source: block comments copied unchanged, DIM lines by their
-// own rules, every other line tokenized and laid out, continuation lines two steps further in.
+// own rules, every other line tokenized and laid out, continuation lines two steps further in;
+// a line whose formatted form would read otherwise stays as written.
 #include "editing/formatter.h"
+#include "editing/formatter_check.h"
 #include "editing/formatter_text.h"
 
 #include <cstdint>
@@ -73,14 +75,18 @@ void MarkNestedCommentLines(const std::vector<std::string_view>& lines,
     }
 }
 
-// A code line written so that it reads as a DIM line the DIM rules refuse ("Dim Shared(").
-bool RefusedAsDim(std::string_view out, const FormatterOptions& o) {
+// A code line written so that the next run would take it by the DIM rules, and refuse it
+// ("Dim Shared(") or write it otherwise. The DIM rules move no indentation: a line that moved it
+// as code would not move it the next time.
+bool TakenByDimRules(std::string_view out, const FormatterOptions& o, bool movedIndentation) {
     std::string_view trimmed = TrimBlanks(out);
-    if (!IsDimLine(trimmed, o))
+    if (!IsDimLine(trimmed, o) || EndsInOpenLiteral(out))
         return false;
-    std::vector<std::string> unused;
-    DimOutcome outcome = FormatDimLine(trimmed, o, unused);
-    return outcome == DimOutcome::WithoutAs || outcome == DimOutcome::ItemWithoutAs;
+    std::vector<std::string> lines;
+    DimOutcome outcome = FormatDimLine(trimmed, o, lines);
+    return outcome != DimOutcome::NotDim &&
+           (movedIndentation || outcome != DimOutcome::Written || lines.size() != 1 ||
+            TrimBlanks(lines[0]) != trimmed);
 }
 
 // The lines after one that ends with " _", up to and including the first that does not, stand
@@ -93,6 +99,10 @@ struct Continuation {
         return extra;
     }
 };
+
+std::size_t LeadingBlanks(std::string_view line) {
+    return std::min(line.find_first_not_of(' '), line.size());
+}
 
 struct Writer {
     std::string& text;
@@ -119,16 +129,28 @@ FormatterResult FormatSourceLines(std::string_view source, FormatterOptions& o,
     result.text.reserve(source.size() + source.size() / 4);
     Writer write{result.text};
     Continuation continuation;
+    std::string written;
+    LineReadingCheck check;
+    int copiedDepth = 0;  // block comments open at the end of the copied lines so far
     const std::size_t total = lines.size();
     for (std::size_t i = 0; i < total; ++i) {
         const std::size_t number = i + 1;
         std::string_view line = lines[i];
         if (copied[i]) {
+            // Code after a block comment may end in "_": the next line goes on with it.
+            o.Continued = ReadLineContinues(line, copiedDepth, continuation.inside);
+            continuation.inside = o.Continued;
             write.Line(line);
             continue;
         }
+        copiedDepth = 0;
+        const bool continuing = continuation.inside;
+        written.clear();
+        Writer lineOut{written};
+        std::size_t indent = 0;  // of the line itself, after any comment moved above it
         std::string_view trimmed = TrimBlanks(line);
-        if (!continuation.inside && IsDimLine(trimmed, o) && !EndsInOpenLiteral(line)) {
+        bool dimWritten = false;
+        if (!continuing && IsDimLine(trimmed, o) && !EndsInOpenLiteral(line)) {
             std::vector<std::string> dimLines;
             DimOutcome outcome = FormatDimLine(trimmed, o, dimLines);
             if (outcome == DimOutcome::WithoutAs || outcome == DimOutcome::ItemWithoutAs) {
@@ -140,25 +162,41 @@ FormatterResult FormatSourceLines(std::string_view source, FormatterOptions& o,
             }
             if (outcome == DimOutcome::Written) {
                 for (const std::string& dimLine : dimLines)
-                    write.Line(dimLine);
-                continue;
+                    lineOut.Line(dimLine);
+                indent = LeadingBlanks(dimLines.empty() ? std::string_view() : dimLines[0]);
+                dimWritten = true;
             }
         }
-        if (number % 10 == 0 && progress)
-            progress(int((number * 100 + total / 2) / total));
-        TokenizedLine tokens = TokenizeSourceLine(line, o);
-        const bool preLineAllowed = !continuation.inside;
-        std::string out = FormatTokenizedLine(tokens, o, preLineAllowed);
-        // The next run would refuse what this one wrote: the line stays as it was.
-        if (RefusedAsDim(out, o)) {
-            out = std::string(line.substr(line.find_first_not_of(" \t")));
-            tokens.slots[0].text.clear();  // its comment, if moved above, is in the line again
+        bool refused = false;
+        if (!dimWritten) {
+            if (number % 10 == 0 && progress)
+                progress(int((number * 100 + total / 2) / total));
+            const int indentBefore = o.Indent, classesBefore = o.ClassDepth;
+            const bool asmBefore = o.InAsmBlock;
+            TokenizedLine tokens = TokenizeSourceLine(line, o);
+            std::string out = FormatTokenizedLine(tokens, o, !continuing);
+            const bool moved = o.Indent != indentBefore || o.ClassDepth != classesBefore ||
+                               o.InAsmBlock != asmBefore;
+            // The next run would refuse or rewrite what this one wrote: the line stays as it was.
+            refused = !continuing && TakenByDimRules(out, o, moved);
+            if (!tokens.slots[0].text.empty())
+                lineOut.Line(tokens.slots[0].text);
+            indent = LeadingBlanks(out) +
+                     std::size_t(2 * std::max(o.IndentStep, 0) * continuation.Extra(o.Continued));
+            written.append(indent - LeadingBlanks(out), ' ');
+            lineOut.Line(out);
         }
-        if (!tokens.slots[0].text.empty())
-            write.Line(tokens.slots[0].text);
-        int extra = continuation.Extra(o.Continued);
-        result.text.append(std::size_t(2 * std::max(o.IndentStep, 0) * extra), ' ');
-        write.Line(out);
+        // Malformed code that the rules would give another meaning stays as written, at the
+        // place the formatted line would have stood, so a second run keeps it too.
+        std::string_view kept = line.substr(std::min(line.find_first_not_of(" \t"), line.size()));
+        bool unchanged = written.size() == indent + kept.size() + kLineEnd.size() &&
+                         LeadingBlanks(written) >= indent &&
+                         std::string_view(written).substr(indent, kept.size()) == kept;
+        if (refused || (!unchanged && !check.ReadsAlike(line, written, continuing))) {
+            written.assign(indent, ' ');
+            lineOut.Line(kept);
+        }
+        result.text += written;
     }
     return result;
 }

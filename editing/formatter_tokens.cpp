@@ -92,12 +92,19 @@ bool StartsStatement(const Scan& scan) {
     return scan.out.slots.size() == 1 || scan.out.slots.back().text == ":";
 }
 
+// Right after ")" or "]", a dot is a member access even before a digit: "a(1).5" is no number.
+bool AfterCloser(const Scan& scan) {
+    const LineToken& before = scan.out.slots.back();
+    return !scan.blank && scan.out.slots.size() > 1 && before.kind == TokenKind::Separator &&
+           (before.text == ")" || before.text == "]");
+}
+
 // A separator that belongs to the word or token before it; true when it was taken.
 bool JoinSeparator(Scan& scan, std::size_t i) {
     char c = scan.line[i];
     char next = i + 1 < scan.line.size() ? scan.line[i + 1] : '\0';
     std::string& pending = scan.pending;
-    if (c == '.' && (AllDigits(pending) || (pending.empty() && IsDigit(next)))) {
+    if (c == '.' && (AllDigits(pending) || (pending.empty() && IsDigit(next) && !AfterCloser(scan)))) {
         scan.Append(c);
         return true;
     }

@@ -119,4 +119,28 @@ TEST(FormatterKeepsText, IndentStepZero) {
     EXPECT_EQ(Formatted({"x = _", "1"}, 0), "x = _\n1\n");
 }
 
+// Malformed code whose formatted form would read otherwise stays as written, at the line's
+// indentation, and a second run leaves it so.
+const RuleCase kKeptAsWritten[] = {
+    {"a number with two points", {"If a Then", "x=2.5.E+300", "End If"},
+     "If a Then\n   x=2.5.E+300\nEnd If\n"},
+    {"a digit after a member dot", {"x = s[1].5", "y = f(1).5"}, "x = s[1].5\ny = f(1).5\n"},
+    {"a DIM type that is a sign", {"Dim a AS= AS S"}, "Dim a AS= AS S\n"},
+    {"a DIM value holding a lone closer", {"Dim As Long s=],d"}, "Dim As Long s=],d\n"},
+    {"a continuation after a block comment", {"If a Then", "/' c '/ x = _", "REM y", "End If"},
+     "If a Then\n/' c '/ x = _\n         REM y\nEnd If\n"},
+    {"a DIM continued after a control byte", {"Dim a As Long \x01_", "REM y"},
+     "Dim a As Long \x01_\n      REM y\n"},
+};
+
+TEST(FormatterKeepsText, MalformedCodeStaysAsWritten) {
+    for (const RuleCase& c : kKeptAsWritten) {
+        std::string once = Formatted(c.input);
+        EXPECT_EQ(once, c.expected) << c.name;
+        EXPECT_EQ(ShownLines(FormatText(JoinLines(c.input)).text),
+                  ShownLines(FormatText(FormatText(JoinLines(c.input)).text).text))
+            << c.name;
+    }
+}
+
 }  // namespace
