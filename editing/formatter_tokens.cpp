@@ -228,10 +228,15 @@ TokenizedLine TokenizeSourceLine(std::string_view line, FormatterOptions& option
         trimmed[3] == ' ')
         return whole(RemarkLine(trimmed), LineKind::Comment);
 
-    options.HasEquals = trimmed.find('=') != std::string_view::npos;
     // Scanned with its trailing blanks: they belong to a string literal left open at the end.
     Scan scan{line.substr(line.find_first_not_of(" \t")), result};
     ScanCode(scan);
+    // An "=" in the trailing comment does not count: the comment may move above the line.
+    options.HasEquals = false;
+    for (std::size_t j = 1; j < result.slots.size(); ++j)
+        if (result.slots[j].kind != TokenKind::Comment &&
+            result.slots[j].text.find('=') != std::string::npos)
+            options.HasEquals = true;
     // A REM statement stays as written, blanks too: "REM" against a quote reads as a string.
     LineToken& lastToken = result.slots.back();
     if (lastToken.kind == TokenKind::Comment)

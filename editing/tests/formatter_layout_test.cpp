@@ -129,6 +129,10 @@ TEST(FormatterLayout, CommentColumnAndPreLine) {
     // stays when the result is formatted again.
     EXPECT_EQ(Formatted({"If a Then", "x", "End If: " + longCall + " ' note"}),
               "If a Then\n   x\n   ' note\nEnd If: " + longCall + "\n");
+    // An "=" in a comment that moves above a MACRO line does not stop the block opening.
+    std::string longMacro = "Macro " + std::string(50, 'm') + "(x)";
+    EXPECT_EQ(Formatted({longMacro + " ' a=b", "x", "End Macro"}),
+              "' a=b\n" + longMacro + "\n   x\nEnd Macro\n");
 }
 
 TEST(FormatterLayout, AnOpenStringKeepsItsTrailingBlanks) {
