@@ -189,6 +189,8 @@ FormatterResult FormatSourceLines(std::string_view source, FormatterOptions& o,
         // Malformed code that the rules would give another meaning stays as written, at the
         // place the formatted line would have stood, so a second run keeps it too.
         std::string_view kept = line.substr(std::min(line.find_first_not_of(" \t"), line.size()));
+        if (!EndsInOpenLiteral(kept))
+            kept = TrimRightBlanks(kept);
         bool unchanged = written.size() == indent + kept.size() + kLineEnd.size() &&
                          LeadingBlanks(written) >= indent &&
                          std::string_view(written).substr(indent, kept.size()) == kept;

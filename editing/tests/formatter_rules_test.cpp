@@ -119,10 +119,10 @@ TEST(FormatterKeepsText, IndentStepZero) {
     EXPECT_EQ(Formatted({"x = _", "1"}, 0), "x = _\n1\n");
 }
 
-// Malformed code whose formatted form would read otherwise stays as written, at the line's
-// indentation, and a second run leaves it so.
+// Malformed code whose formatted form would read otherwise stays as written (but for blanks at
+// its ends), at the line's indentation, and a second run leaves it so.
 const RuleCase kKeptAsWritten[] = {
-    {"a number with two points", {"If a Then", "x=2.5.E+300", "End If"},
+    {"a number with two points", {"If a Then", "x=2.5.E+300 \t ", "End If"},
      "If a Then\n   x=2.5.E+300\nEnd If\n"},
     {"a digit after a member dot", {"x = s[1].5", "y = f(1).5"}, "x = s[1].5\ny = f(1).5\n"},
     {"a DIM type that is a sign", {"Dim a AS= AS S"}, "Dim a AS= AS S\n"},
