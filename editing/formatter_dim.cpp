@@ -132,11 +132,7 @@ bool IsWholeStatement(std::string_view code) {
     if (FindInCode(code, ":") != std::string_view::npos)
         return false;
     // A lone "_" at the end, whatever stands before it ("a _", "a+_", a control byte and "_").
-    std::size_t n = code.size();
-    bool continued = n >= 1 && code[n - 1] == '_' &&
-                     (n == 1 || !(std::isalnum(static_cast<unsigned char>(code[n - 2])) ||
-                                  code[n - 2] == '_'));
-    return !continued;
+    return TrailingName(code) != "_";
 }
 
 void AttachComment(std::string& line, std::string_view comment, int commentColumn) {
@@ -158,8 +154,7 @@ bool StartsWithName(std::string_view item) {
     if (!BeginsWithLetter(item))
         return false;
     std::size_t end = 1;
-    while (end < item.size() &&
-           (std::isalnum(static_cast<unsigned char>(item[end])) || item[end] == '_'))
+    while (end < item.size() && IsNameChar(item[end]))
         ++end;
     std::string_view rest = TrimBlanks(item.substr(end));
     return rest.empty() || std::string_view("(=*[{").find(rest[0]) != std::string_view::npos;

@@ -68,14 +68,15 @@ std::size_t StringLiteralEnd(std::string_view line, std::size_t quote, bool esca
     return line.size();
 }
 
-namespace {
-bool IsNameCharacter(char c) {
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || IsDigit(c) || c == '_';
+std::string_view TrailingName(std::string_view text) {
+    std::size_t start = text.size();
+    while (start > 0 && IsNameChar(text[start - 1]))
+        --start;
+    return text.substr(start);
 }
-}  // namespace
 
 bool OpensEscapedLiteral(std::string_view line, std::size_t quote) {
-    return quote > 0 && line[quote - 1] == '!' && (quote < 2 || !IsNameCharacter(line[quote - 2]));
+    return quote > 0 && line[quote - 1] == '!' && (quote < 2 || !IsNameChar(line[quote - 2]));
 }
 
 std::size_t CommentStart(std::string_view line) {

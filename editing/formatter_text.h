@@ -10,6 +10,13 @@
 
 inline bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 inline bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+// ASCII letters, digits and "_": what FreeBASIC names are made of.
+inline bool IsNameChar(char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || IsDigit(c) || c == '_';
+}
+// The name characters at the end of a text: "x@OR" ends in OR, "a _" and "\x01_" in a lone "_"
+// (which continues the statement on the next line).
+std::string_view TrailingName(std::string_view text);
 bool EqualsNoCase(std::string_view text, std::string_view upperWord);
 bool StartsWithNoCase(std::string_view text, std::string_view upperPrefix);
 

@@ -4,7 +4,6 @@
 #include "editing/formatter.h"
 #include "editing/formatter_text.h"
 
-#include <cctype>
 #include <cstring>
 
 namespace {
@@ -12,20 +11,10 @@ namespace {
 constexpr char kSeparators[] = ",\\=+-/^)(:[];><.";
 bool IsSeparator(char c) { return c != '\0' && std::strchr(kSeparators, c) != nullptr; }
 
-// The letters, digits and "_" at the end of a pending word: "x@OR" ends in the operator OR.
-std::string_view TrailingName(std::string_view word) {
-    std::size_t start = word.size();
-    while (start > 0 && (std::isalnum(static_cast<unsigned char>(word[start - 1])) ||
-                         word[start - 1] == '_'))
-        --start;
-    return word.substr(start);
-}
-
 // The number-like text that ends the word, dots included ("25.E" of "x=25.E").
 std::string_view TrailingNumberText(std::string_view word) {
     std::size_t start = word.size();
-    while (start > 0 && (std::isalnum(static_cast<unsigned char>(word[start - 1])) ||
-                         word[start - 1] == '_' || word[start - 1] == '.'))
+    while (start > 0 && (IsNameChar(word[start - 1]) || word[start - 1] == '.'))
         --start;
     return word.substr(start);
 }
@@ -196,7 +185,7 @@ std::string RemarkLine(std::string_view trimmed) {
 
 // After a keyword: a byte that no name or type suffix takes ("DATA,1" is a DATA statement).
 bool EndsWord(char c) {
-    return !std::isalnum(static_cast<unsigned char>(c)) && c != '_' &&
+    return !IsNameChar(c) &&
            std::string_view("%&!#$").find(c) == std::string_view::npos;
 }
 

@@ -10,7 +10,12 @@ constexpr const char* kTarvikHead[] = {
     "Zoomed = 0", "CheckBoxMark = 8192", "CheckBoxBak = 0", "Radio = 1", "Whole = 0",
     "SubFolder = 0", "WordWrap = 0", "SyntaxHighlight = 1", "GridLine = 0", "BlankLine = 0",
     "Quick = 0", "ExplorerContext = 0", "ToolTip = 0", "Silent = 0", "",
-    "[FileSpec]", "Spec = *.bas / *.inc / *.bi", "",
+};
+// The file-pattern section; its key is the section name without "File", and each preset's
+// pattern key is the section name with the preset's number.
+constexpr std::string_view kPatternSection = "FileSpec";
+constexpr std::string_view kSourcePatterns = "*.bas / *.inc / *.bi";
+constexpr const char* kTarvikTail[] = {
     "[Strings]", "Item =", "",
     "[FilePath]", "Folder = ", "",
     "[Editor]", "F5 &Editeur VIRN_FB = $HHHHH$VIRN_FB.EXE %pfe% %Line%", "RunButton  = 1", "",
@@ -27,7 +32,12 @@ void AddLine(std::string& text, std::string_view line) { text.append(line).appen
 // that the written file gets.
 std::string TarvikIniFileText(std::string_view programFolderWithBackslash) {
     std::string text;
-    for (const char* line : kTarvikHead) {
+    for (const char* line : kTarvikHead)
+        AddLine(text, line);
+    AddLine(text, "[" + std::string(kPatternSection) + "]");
+    AddLine(text, std::string(kPatternSection.substr(4)) + " = " + std::string(kSourcePatterns));
+    AddLine(text, "");
+    for (const char* line : kTarvikTail) {
         std::string_view view(line);
         size_t mark = view.find(kFolderMark);
         if (mark == std::string_view::npos) {
@@ -41,7 +51,7 @@ std::string TarvikIniFileText(std::string_view programFolderWithBackslash) {
     for (int k = 1; k <= kPresets; ++k) {
         std::string n = std::to_string(k);
         AddLine(text, "PresetLast = 0");
-        AddLine(text, "FileSpec" + n + " = ");
+        AddLine(text, std::string(kPatternSection) + n + " = ");
         AddLine(text, "Folder" + n + " = ");
         AddLine(text, "Search" + n + " = 0");
         AddLine(text, "Subdir" + n + " = 0");
