@@ -16,20 +16,34 @@ std::string WithTabsWhenUsed(intptr_t direct, const std::string& line) {
     return SciGetUseTabs(direct) ? ConvertIndentToTabsDirect(direct, line) : line;
 }
 
+// How the line begins: inside a block comment opened above it, or in a statement carried on.
+LineReadState ReadStateAtLine(intptr_t direct, int line) {
+    int firstOpener = -1;
+    if (line > 0) {
+        SciSetTargetStartDirect(direct, 0);
+        SciSetTargetEndDirect(direct, SciPositionFromLineDirect(direct, line));
+        SciSetSearchFlagsDirect(direct, 0);
+        int found = SciSearchInTargetDirect(direct, "/'");
+        if (found >= 0)
+            firstOpener = SciLineFromPositionDirect(direct, found);
+    }
+    return ReadStateBefore(line, firstOpener, [direct](int i) { return LineWithoutEnd(direct, i); });
+}
+
 }  // namespace
 
 void NormalizeOperatorSpacing(HWND editor) { NormalizeOperatorSpacingDirect(SciGetDirectPointer(editor)); }
 
-// The string state runs on from line to line. The caret ends on the last line.
+// The reading state runs on from line to line. The caret ends on the last line.
 void NormalizeOperatorSpacingDirect(intptr_t direct) {
     if (!direct)
         return;
     LineRange lines = SelectedLines(direct, false);
-    bool inString = false;
+    LineReadState state = ReadStateAtLine(direct, lines.first);
     {
         BatchEdit batch(direct);
         for (int line = lines.first; line <= lines.last; ++line)
-            if (auto spaced = SpaceOperatorsInLine(LineWithoutEnd(direct, line), inString))
+            if (auto spaced = SpaceOperatorsInLine(LineWithoutEnd(direct, line), state))
                 ReplaceLineText(direct, line, WithTabsWhenUsed(direct, *spaced));
     }
     SciGotoPosDirect(direct, SciGetLineEndPositionDirect(direct, lines.last));
@@ -44,7 +58,8 @@ void AlignColumnsDirect(intptr_t direct) {
     std::vector<std::string> texts;
     for (int line = lines.first; line <= lines.last; ++line)
         texts.push_back(LineWithoutEnd(direct, line));
-    std::vector<std::optional<std::string>> aligned = AlignColumnLines(texts, SciGetTabWidthDirect(direct));
+    std::vector<std::optional<std::string>> aligned = AlignColumnLines(texts, SciGetTabWidthDirect(direct),
+                                                                       ReadStateAtLine(direct, lines.first));
     {
         BatchEdit batch(direct);
         for (size_t i = 0; i < aligned.size(); ++i)

@@ -1,5 +1,3 @@
-// Cells are split at the blanks that operator spacing leaves, outside string literals, so a
-// literal with blanks stays one cell.
 #include "editing/column_alignment.h"
 
 #include "editing/indentation.h"
@@ -15,22 +13,17 @@ struct CellLine {
     bool hasComment = false;
 };
 
-std::vector<std::string> SplitCells(const std::string& code) {
+// Cells are split only at the blanks spacing put between tokens, so a literal or a comment with
+// blanks stays one cell.
+std::vector<std::string> SplitCells(const SpacedCode& spaced) {
     std::vector<std::string> cells;
-    std::string cell;
-    bool inString = false;
-    for (char c : code) {
-        if (c == '"')
-            inString = !inString;
-        if (c == ' ' && !inString) {
-            cells.push_back(cell);
-            cell.clear();
-        } else {
-            cell += c;
-        }
+    std::size_t from = 0;
+    for (std::size_t at : spaced.separators) {
+        cells.push_back(spaced.code.substr(from, at - from));
+        from = at + 1;
     }
-    if (!cell.empty() || !cells.empty())
-        cells.push_back(cell);
+    if (from < spaced.code.size() || !cells.empty())
+        cells.push_back(spaced.code.substr(from));
     return cells;
 }
 
@@ -48,29 +41,30 @@ std::string Rebuild(const CellLine& line, const std::vector<size_t>& widths, int
         out.append(column > out.size() ? column - out.size() : 1, ' ');
         out += line.comment;
     }
-    size_t end = out.find_last_not_of(' ');
-    out.resize(end == std::string::npos ? 0 : end + 1);
     return out;
 }
 
 }  // namespace
 
 std::vector<std::optional<std::string>> AlignColumnLines(const std::vector<std::string>& lines,
-                                                         int tabWidth) {
+                                                         int tabWidth, LineReadState state) {
     std::vector<std::optional<CellLine>> cut;
+    std::vector<LineReadState> states;
     std::vector<size_t> widths;
     int indent = -1;
+    LineSpacer spacer;
     for (const std::string& line : lines) {
-        if (IsBlankLine(line, " \t\r\n")) {
+        // A line that begins inside a block comment is comment text, not a row of the table.
+        bool inComment = state.blockDepth > 0;
+        states.push_back(state);
+        SpacedCode spaced = spacer.Space(line, state, SpacingMode::Alignment);
+        if (inComment || IsBlankLine(line, " \t\r\n")) {
             cut.emplace_back();
             continue;
         }
-        int width = IndentationWidth(line, tabWidth);
+        int width = IndentationWidth(spaced.indentation, tabWidth);
         indent = indent < 0 ? width : std::min(indent, width);
-        bool inString = false;
-        SpacedCode spaced = SpaceCode(std::string_view(line).substr(LeadingIndentation(line).size()),
-                                      inString, SpacingMode::Alignment);
-        CellLine cells{SplitCells(spaced.code), spaced.comment, spaced.hasComment};
+        CellLine cells{SplitCells(spaced), spaced.comment, spaced.hasComment};
         if (widths.size() < cells.cells.size())
             widths.resize(cells.cells.size(), 0);
         for (size_t k = 0; k < cells.cells.size(); ++k)
@@ -79,7 +73,14 @@ std::vector<std::optional<std::string>> AlignColumnLines(const std::vector<std::
     }
     std::vector<std::optional<std::string>> out;
     out.reserve(cut.size());
-    for (const std::optional<CellLine>& line : cut)
-        out.push_back(line ? std::optional<std::string>(Rebuild(*line, widths, indent)) : std::nullopt);
+    for (std::size_t i = 0; i < cut.size(); ++i) {
+        std::optional<std::string> rebuilt;
+        if (cut[i])
+            rebuilt = Rebuild(*cut[i], widths, indent);
+        // A line that would read otherwise aligned stays as written.
+        if (rebuilt && !LinesReadAlike(lines[i], *rebuilt, states[i]))
+            rebuilt.reset();
+        out.push_back(std::move(rebuilt));
+    }
     return out;
 }

@@ -169,9 +169,9 @@ bool LineReadingCheck::ReadsAlike(std::string_view line, std::string_view writte
     return true;
 }
 
-std::optional<std::string> FindFormattingBreak(std::string_view before, std::string_view after) {
-    SourceReading a = ReadSourceForCheck(before);
-    SourceReading b = ReadSourceForCheck(after);
+namespace {
+
+std::optional<std::string> FirstDifference(const SourceReading& a, const SourceReading& b) {
     std::size_t n = std::min(a.statements.size(), b.statements.size());
     for (std::size_t i = 0; i <= n; ++i) {
         if (i == n && a.statements.size() == b.statements.size())
@@ -192,6 +192,16 @@ std::optional<std::string> FindFormattingBreak(std::string_view before, std::str
                (i < b.comments.size() ? b.comments[i] : "") + "\"";
     }
     return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<std::string> FindFormattingBreak(std::string_view before, std::string_view after) {
+    return FirstDifference(ReadSourceForCheck(before), ReadSourceForCheck(after));
+}
+
+std::optional<std::string> FindReadingChange(std::string_view before, std::string_view after) {
+    return FirstDifference(ReadSourceLines(before, false), ReadSourceLines(after, false));
 }
 
 FileCheck CheckFormatting(std::string_view source, int indentStep) {

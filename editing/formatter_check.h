@@ -45,6 +45,9 @@ private:
 
 // A description of the first difference, or nothing when the formatted text keeps the program.
 std::optional<std::string> FindFormattingBreak(std::string_view before, std::string_view after);
+// The same, strictly: every statement's tokens and every comment text as they were (what a
+// change of the blanks between tokens alone keeps).
+std::optional<std::string> FindReadingChange(std::string_view before, std::string_view after);
 
 // Runs the formatter with the command's options and checks its output.
 struct FileCheck {

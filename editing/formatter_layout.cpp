@@ -139,7 +139,7 @@ void ApplyIndentation(LineState& s, int j, std::string_view T) {
         s.o.Indent -= step;
     } else if (T == "END") {
         if (IsOneOf(next, {"IF", "MACRO", "METHOD", "FUNCTION", "SUB", "INTERFACE", "PROPERTY",
-                           "TYPE", "UNION", "TRY", "SCOPE", "ENUM", "WITH"})) {
+                           "TYPE", "UNION", "TRY", "NAMESPACE", "SCOPE", "ENUM", "WITH"})) {
             s.o.Indent -= step;
         } else if (next == "CLASS") {
             --s.o.ClassDepth;

@@ -1,6 +1,7 @@
 // The formatter's run over a whole source: block comments copied unchanged, DIM lines by their
 // own rules, every other line tokenized and laid out, continuation lines two steps further in;
 // a line whose formatted form would read otherwise stays as written.
+#include "editing/basic_reader.h"
 #include "editing/formatter.h"
 #include "editing/formatter_check.h"
 #include "editing/formatter_text.h"
@@ -11,68 +12,21 @@ namespace {
 
 constexpr std::string_view kLineEnd = "\r\n";
 
-// A "'/" that does not lend its "'" to the "/'" before it: "/'/" opens a comment, no more.
-bool HoldsCommentEnd(std::string_view line) {
-    for (std::size_t at = line.find("'/"); at != std::string_view::npos;
-         at = line.find("'/", at + 1))
-        if (at == 0 || line[at - 1] != '/')
-            return true;
-    return false;
-}
-
-// Lines inside a block comment, and the lines that open or close one, are copied as they are. The
-// counts of opened and closed comments must match at the end.
+// Lines inside a block comment, and the lines that open or close one, read the way FreeBASIC
+// reads them (nested, not opened inside a string literal or a comment), are copied as they are.
+// False when a block comment is still open at the end.
 bool MarkBlockCommentLines(const std::vector<std::string_view>& lines,
                            std::vector<std::uint8_t>& copied) {
-    int opened = 0;
-    int closed = 0;
     copied.assign(lines.size(), 0);
+    LinePieceReader reader;
+    LineReadState state;
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        bool closing = false;
-        // An opening line too is copied: formatted, its "/'" could be torn apart.
-        bool opening = lines[i].find("/'") != std::string_view::npos;
-        if (opening)
-            ++opened;
-        if (HoldsCommentEnd(lines[i])) {
-            ++closed;
-            closing = true;
-        }
-        copied[i] = closed != opened || closing || opening;
+        bool inside = state.blockDepth > 0;
+        for (const LinePiece& piece : reader.Read(lines[i], state))
+            inside = inside || piece.kind == PieceKind::BlockComment;
+        copied[i] = inside;
     }
-    return opened == closed;
-}
-
-// The same lines read the way FreeBASIC reads block comments: nested, and not opened inside a
-// string literal or after an apostrophe. Every line that one opens in, or that begins inside
-// one, is copied too, so that a "'/" in an apostrophe comment or a nested "/'" cannot let the
-// formatter into a comment.
-void MarkNestedCommentLines(const std::vector<std::string_view>& lines,
-                            std::vector<std::uint8_t>& copied) {
-    int depth = 0;
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        std::string_view line = lines[i];
-        bool touched = depth > 0;
-        for (std::size_t at = 0; at < line.size();) {
-            if (line.compare(at, 2, "/'") == 0) {
-                ++depth;
-                touched = true;
-                at += 2;
-            } else if (depth > 0 && line.compare(at, 2, "'/") == 0) {
-                --depth;
-                at += 2;
-            } else if (depth > 0) {
-                ++at;
-            } else if (line[at] == '\'') {
-                break;
-            } else if (line[at] == '"') {
-                at = StringLiteralEnd(line, at, OpensEscapedLiteral(line, at));
-            } else {
-                ++at;
-            }
-        }
-        if (touched)
-            copied[i] = 1;
-    }
+    return state.blockDepth == 0;
 }
 
 // A code line written so that the next run would take it by the DIM rules, and refuse it
@@ -119,9 +73,7 @@ FormatterResult FormatSourceLines(std::string_view source, FormatterOptions& o,
     FormatterResult result;
     std::vector<std::string_view> lines = SplitSourceLines(source);
     std::vector<std::uint8_t> copied;
-    bool balanced = MarkBlockCommentLines(lines, copied);
-    MarkNestedCommentLines(lines, copied);
-    if (!balanced) {
+    if (!MarkBlockCommentLines(lines, copied)) {
         result.error = FormatterError::UnbalancedBlockComments;
         result.errorLine = 1;
         return result;
@@ -175,6 +127,10 @@ FormatterResult FormatSourceLines(std::string_view source, FormatterOptions& o,
             const bool asmBefore = o.InAsmBlock;
             TokenizedLine tokens = TokenizeSourceLine(line, o);
             std::string out = FormatTokenizedLine(tokens, o, !continuing);
+            // Whether the statement goes on is the reader's to say, as on the copied lines:
+            // the tokens above may take a "REM _" for a comment that the reader reads as code.
+            int depth = 0;
+            o.Continued = ReadLineContinues(line, depth, continuing);
             const bool moved = o.Indent != indentBefore || o.ClassDepth != classesBefore ||
                                o.InAsmBlock != asmBefore;
             // The next run would refuse or rewrite what this one wrote: the line stays as it was.

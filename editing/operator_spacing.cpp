@@ -1,183 +1,145 @@
-// The spacing rules walk a line once, character by character, with the last two characters of
-// the output (L and P) deciding where a blank goes.
+// The spacing rules walk a line's code tokens once, with the last two characters written (L and
+// P) deciding where a blank goes; a blank never goes inside a token, a literal or a comment.
 #include "editing/operator_spacing.h"
 
 #include "editing/byte_text.h"
 
 namespace {
 
-// Two-character operators that stay one token: spaced like "=", or glued like "->".
-constexpr std::string_view kSpacedPairs[] = {"+=", "-=", "*=", "/=", "\\=", "^=",
-                                             "&=", "<>", "<=", ">=", "=>"};
-constexpr std::string_view kGluedPairs[] = {"->"};
+// Operators that get a blank on both sides; "->" and the rest stay as written.
+constexpr std::string_view kSpaced[] = {"=", "+", "*", "/", "+=", "-=", "*=", "/=", "\\=", "^=",
+                                        "&=", "<>", "<=", ">=", "=>"};
 // After one of these (or at the start of the code) a minus is a sign.
 constexpr std::string_view kBeforeSign = "(,=<>+-*/\\^&";
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsComparison(std::string_view token) {
+    return !token.empty() && token.find_first_not_of("<>=") == std::string_view::npos;
+}
+
+// "MOD=", "SHL=" ...: a compound assignment that the reader takes as one word.
+bool IsAssigningWord(std::string_view token) {
+    return token.size() > 1 && token.back() == '=' && IsAsciiWordCharacter(token.front());
+}
 
 class Spacer {
 public:
-    Spacer(std::string_view code, SpacingMode mode) : in_(code), mode_(mode) {}
+    Spacer(std::string_view line, const std::vector<LinePiece>& pieces, SpacingMode mode)
+        : line_(line), pieces_(pieces), mode_(mode) {}
 
-    char L() const { return out_.empty() ? '\0' : out_.back(); }
-    char P() const { return out_.size() < 2 ? '\0' : out_[out_.size() - 2]; }
-    void DropBlank() {
-        if (L() == ' ')
-            out_.pop_back();
-    }
-    // The last character that is not a blank, '\0' at the start of the code.
-    char LastSignificant() const {
-        size_t at = out_.find_last_not_of(' ');
-        return at == std::string::npos ? '\0' : out_[at];
-    }
-    void Binary(std::string_view op) {
-        if (L() == ' ' || out_.empty())
-            out_ += std::string(op) + " ";
-        else
-            out_ += " " + std::string(op) + " ";
-    }
-    // 1e-5 and 2.5E+3: the sign after the exponent letter of a number.
-    bool ExponentSign(size_t i) const {
-        if (i + 1 >= in_.size() || !IsDigit(in_[i + 1]) || out_.size() < 2)
-            return false;
-        char e = L();
-        if (e != 'e' && e != 'E' && e != 'd' && e != 'D')
-            return false;
-        size_t start = out_.size() - 1;
-        while (start > 0 && (IsDigit(out_[start - 1]) || out_[start - 1] == '.'))
-            --start;
-        return start < out_.size() - 1 && (start == 0 || !IsAsciiWordCharacter(out_[start - 1])) &&
-               (IsDigit(out_[start]) || out_[start] == '.');
-    }
-
-    void Blank(size_t i) {
-        char next = i + 1 < in_.size() ? in_[i + 1] : '\0';
-        if (L() != ' ' && L() != '(' && !out_.empty() && next != '\0' && next != ' ' &&
-            next != '\r' && next != '\n')
-            out_ += ' ';
-    }
-    void Minus() {
-        if (std::string_view(kBeforeSign).find(LastSignificant()) != std::string_view::npos) {
-            if (L() != ' ' && L() != '(' && !out_.empty())
-                out_ += ' ';
-            out_ += '-';
-        } else {
-            Binary("-");
-        }
-    }
-    void Equals() {
-        if (mode_ == SpacingMode::Spacing && (L() == '>' || L() == '<')) {
-            out_ += "= ";
-        } else if (mode_ == SpacingMode::Spacing && L() == ' ' && (P() == '<' || P() == '>')) {
-            DropBlank();
-            out_ += "= ";
-        } else {
-            Binary("=");
-        }
-    }
-    void Angle(char c) {
-        char joins = c == '<' ? '>' : '<';
-        if (L() == ' ' && (P() == '=' || P() == joins)) {
-            DropBlank();
-            out_ += c;
-            out_ += ' ';
-        } else {
-            Binary(std::string_view(&c, 1));
-        }
-    }
-    void CommaOrParen(char c, size_t i) {
-        DropBlank();
-        out_ += c;
-        bool beforeDot = c == ')' && i + 1 < in_.size() && in_[i + 1] == '.';
-        if (c == ',' || !(mode_ == SpacingMode::Spacing && beforeDot))
-            out_ += ' ';
-    }
-
-    // Length of the two-character token at i that must stay whole, 0 when there is none.
-    size_t Pair(size_t i, bool& spaced) const {
-        std::string_view two = in_.substr(i, 2);
-        for (std::string_view p : kSpacedPairs)
-            if (two == p)
-                return spaced = true, 2;
-        for (std::string_view p : kGluedPairs)
-            if (two == p)
-                return spaced = false, 2;
-        return 0;
-    }
-
-    SpacedCode Run(bool& inString) {
+    SpacedCode Run() {
         SpacedCode result;
-        for (size_t i = 0; i < in_.size(); ++i) {
-            char c = in_[i];
-            if (c == '"')
-                inString = !inString;
-            if (inString || c == '"') {
-                out_ += c;
-                continue;
-            }
-            if (c == '\'') {
-                result.comment = std::string(TrimRight(in_.substr(i), "\r\n"));
-                result.hasComment = true;
-                result.commentOffset = i;
-                break;
-            }
-            bool spaced = false;
-            if (size_t n = Pair(i, spaced)) {
-                if (spaced)
-                    Binary(in_.substr(i, n));
-                else
-                    out_ += in_.substr(i, n);
-                i += n - 1;
-                continue;
-            }
-            Character(c, i);
+        std::size_t last = pieces_.size();
+        if (last > 0 && pieces_[last - 1].kind == PieceKind::LineComment) {
+            const LinePiece& comment = pieces_[--last];
+            result.comment = std::string(Text(comment));
+            result.hasComment = true;
+            result.commentColumn = comment.begin;
         }
-        std::string code;
-        for (char c : out_)
-            if (c != '\r')
-                code += c;
-        // The blanks at the end of a string left open belong to the string.
-        result.code = inString ? code : std::string(TrimRight(code, " "));
+        for (i_ = 0; i_ < last; ++i_) {
+            const LinePiece& piece = pieces_[i_];
+            bool gap = i_ > 0 && piece.begin > pieces_[i_ - 1].end;
+            if (gap && !out_.empty() && L() != ' ' && L() != '(')
+                Separator();
+            if (piece.kind == PieceKind::Code) {
+                Token(Text(piece), gap);
+            } else {
+                out_ += Text(piece);
+                fixed_ = out_.size();
+                previous_ = {};
+            }
+        }
+        DropBlank();
+        if (!pieces_.empty())
+            result.indentation = std::string(line_.substr(0, pieces_[0].begin));
+        result.code = std::move(out_);
+        result.separators = std::move(separators_);
         return result;
     }
 
-    void Character(char c, size_t i) {
-        bool spacing = mode_ == SpacingMode::Spacing;
-        if ((c == '-' || c == '+') && ExponentSign(i)) {
-            out_ += c;
+private:
+    std::string_view Text(const LinePiece& piece) const {
+        return line_.substr(piece.begin, piece.end - piece.begin);
+    }
+    char L() const { return out_.empty() ? '\0' : out_.back(); }
+    char LastSignificant() const {
+        std::size_t at = out_.find_last_not_of(' ');
+        return at == std::string::npos ? '\0' : out_[at];
+    }
+    void Separator() {
+        separators_.push_back(out_.size());
+        out_ += ' ';
+    }
+    // Only a blank of our own goes; the bytes of a piece stay.
+    void DropBlank() {
+        if (out_.size() > fixed_ && L() == ' ') {
+            out_.pop_back();
+            separators_.pop_back();
+        }
+    }
+    void Binary(std::string_view op) {
+        if (L() != ' ' && !out_.empty())
+            Separator();
+        out_ += op;
+        Separator();
+    }
+    bool NextIsAdjacentDot() const {
+        if (i_ + 1 >= pieces_.size())
+            return false;
+        const LinePiece& next = pieces_[i_ + 1];
+        return next.kind == PieceKind::Code && next.begin == pieces_[i_].end &&
+               line_[next.begin] == '.';
+    }
+
+    void Token(std::string_view token, bool gap) {
+        // Comparison signs written together stay together ("=<", "><"), as the reader took them.
+        bool glued = !gap && IsComparison(token) && IsComparison(previous_);
+        previous_ = token;
+        if (glued) {
+            DropBlank();
+            out_ += token;
+            Separator();
             return;
         }
-        switch (c) {
-        case ' ': Blank(i); break;
-        case '-': Minus(); break;
-        case '=': Equals(); break;
-        case '+':
-        case '*':
-        case '/': Binary(std::string_view(&c, 1)); break;
-        case ',':
-        case ')': CommaOrParen(c, i); break;
-        case '<':
-        case '>':
-            if (spacing)
-                Angle(c);
-            else
-                out_ += c;
-            break;
-        default: out_ += c;
+        bool spacing = mode_ == SpacingMode::Spacing;
+        if (token == "-") {
+            if (std::string_view(kBeforeSign).find(LastSignificant()) == std::string_view::npos) {
+                Binary(token);
+                return;
+            }
+            if (L() != ' ' && L() != '(' && !out_.empty())
+                Separator();
+            out_ += token;
+        } else if (token == "," || token == ")") {
+            DropBlank();
+            out_ += token;
+            if (token == "," || !NextIsAdjacentDot())
+                Separator();
+        } else if (((token == "<" || token == ">") && spacing) || IsAssigningWord(token)) {
+            Binary(token);
+        } else {
+            for (std::string_view op : kSpaced)
+                if (token == op) {
+                    Binary(token);
+                    return;
+                }
+            out_ += token;
         }
     }
 
-private:
-    std::string_view in_;
+    std::string_view line_;
+    const std::vector<LinePiece>& pieces_;
     SpacingMode mode_;
+    std::size_t i_ = 0;
     std::string out_;
+    std::size_t fixed_ = 0;  // out_ up to here may not lose a byte
+    std::vector<std::size_t> separators_;
+    std::string_view previous_;
 };
 
 }  // namespace
 
-// Strings are copied as they stand; the in-string state carries over from line to line.
-SpacedCode SpaceCode(std::string_view code, bool& inString, SpacingMode mode) {
-    return Spacer(code, mode).Run(inString);
+SpacedCode LineSpacer::Space(std::string_view line, LineReadState& state, SpacingMode mode) {
+    return Spacer(line, reader_.Read(line, state), mode).Run();
 }
 
 std::string_view LeadingIndentation(std::string_view line) {
@@ -188,20 +150,24 @@ bool IsBlankLine(std::string_view line, std::string_view blanks) {
     return line.find_first_not_of(blanks) == std::string_view::npos;
 }
 
-// The line without its line end; nothing when it is left alone. The comment goes back to its
-// column, one blank after the code at least; a comment alone on its line is not moved.
-std::optional<std::string> SpaceOperatorsInLine(std::string_view line, bool& inString) {
-    if (IsBlankLine(line, " \r\n"))
+// The comment goes back to its column, one blank after the code at least; a comment alone on
+// its line is not moved. A line that would read otherwise respaced (a blank after a REM that
+// is a word makes it a comment) stays as written.
+std::optional<std::string> SpaceOperatorsInLine(std::string_view line, LineReadState& state) {
+    const LineReadState before = state;
+    LineSpacer spacer;
+    SpacedCode spaced = spacer.Space(line, state, SpacingMode::Spacing);
+    if (IsBlankLine(line, " \t"))
         return std::nullopt;
-    std::string_view indent = LeadingIndentation(line);
-    SpacedCode spaced = SpaceCode(line.substr(indent.size()), inString, SpacingMode::Spacing);
     if (spaced.code.empty() && spaced.hasComment)
-        return std::string(TrimRight(line, "\r\n"));
-    std::string out = std::string(indent) + spaced.code;
+        return std::string(line);
+    std::string out = spaced.indentation + spaced.code;
     if (spaced.hasComment) {
-        size_t column = indent.size() + spaced.commentOffset;
-        size_t wanted = column > out.size() ? column - out.size() : 1;
-        out += std::string(wanted, ' ') + spaced.comment;
+        std::size_t column = spaced.commentColumn;
+        out.append(column > out.size() ? column - out.size() : 1, ' ');
+        out += spaced.comment;
     }
+    if (!LinesReadAlike(line, out, before))
+        return std::string(line);
     return out;
 }

@@ -1,23 +1,38 @@
 // Operator spacing of BASIC code lines, shared by the operator-spacing and column-alignment
-// commands: one blank around operators, none inside "(", string literals and comments untouched,
-// and tokens that belong together (+=, ->, <>, 1e-5 ...) never split.
+// commands: one blank around operators, none inside "(", and only the blanks between code tokens
+// change. What is a token, a string literal or a comment is decided by the FreeBASIC reader, so
+// literals, comments (block comments across lines too) and every token come out as they went in.
 #pragma once
+
+#include "editing/basic_reader.h"
 
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 enum class SpacingMode { Spacing, Alignment };
 
-// The code of one line after its indentation, respaced, and the comment set aside.
+// One line respaced: its indentation, its code, and its trailing comment set aside.
 struct SpacedCode {
+    std::string indentation;
     std::string code;
-    std::string comment;  // from its "'" to the line end; empty when there is none
+    std::vector<std::size_t> separators;  // where the blanks between tokens stand in `code`
+    std::string comment;                   // an apostrophe or REM comment ending the line
     bool hasComment = false;
-    size_t commentOffset = 0;  // where the comment began in the code given
+    std::size_t commentColumn = 0;  // where the comment began in the line
 };
 
-SpacedCode SpaceCode(std::string_view code, bool& inString, SpacingMode mode);
+class LineSpacer {
+public:
+    // `line` without its line end; `state` moves on to the next line.
+    SpacedCode Space(std::string_view line, LineReadState& state, SpacingMode mode);
+
+private:
+    LinePieceReader reader_;
+};
+
 std::string_view LeadingIndentation(std::string_view line);
 bool IsBlankLine(std::string_view line, std::string_view blanks);
-std::optional<std::string> SpaceOperatorsInLine(std::string_view line, bool& inString);
+// The line respaced, without its line end; nothing when it is left alone.
+std::optional<std::string> SpaceOperatorsInLine(std::string_view line, LineReadState& state);

@@ -172,6 +172,16 @@ TEST_F(EditingCommands, OperatorSpacingAndAlignmentRewriteTheSelectedLines) {
     Command(IDM_EDIT_BLOCK_ALIGN_COLUMNS);
     EXPECT_EQ(Text(), "  a   = 1   ' one\r\n  bbb = 22\r\n\r\n  cc  = 3   'three\r\nnext\r\n");
 
+    // Selected lines inside a block comment opened above them stay comment text.
+    SciSetText(Editor(), "a=1 /' note\r\nx=1\r\n'/ y=2\r\nz=3\r\n");
+    SelectLines(1, 3);
+    Command(IDM_EDIT_BLOCK_OPERATOR_SPACING);
+    EXPECT_EQ(Text(), "a=1 /' note\r\nx=1\r\n'/ y = 2\r\nz = 3\r\n");
+    SciSetText(Editor(), "a=1 /' note\r\nx=1\r\n'/\r\nz=3\r\n");
+    SelectLines(1, 4);
+    Command(IDM_EDIT_BLOCK_ALIGN_COLUMNS);
+    EXPECT_EQ(Text(), "a=1 /' note\r\nx=1\r\n'/\r\nz = 3\r\n");
+
     Application->SetUseTabs(1);
     SciSetUseTabs(Editor(), 1);
     SciSetText(Editor(), "        a=1\r\n        bbb=22\r\n");

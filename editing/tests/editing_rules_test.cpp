@@ -1,5 +1,6 @@
 // Portable rules of the editing commands, the procedure list, code tips and macros, as tables.
 #include "editing/code_tip_rules.h"
+#include "editing/basic_reader.h"
 #include "editing/column_alignment.h"
 #include "editing/operator_spacing.h"
 #include "editing/procedure_list.h"
@@ -23,11 +24,13 @@ TEST(OperatorSpacing, SpacesOperatorsAndKeepsTokensStringsAndComments) {
         {"x=-1", "x = -1"},
         {"f(a,b)", "f(a, b)"},
         {"if a<=b  and c>=d then", "if a <= b and c >= d then"},
-        {"a < > b", "a <> b"},
-        {"a > = b", "a >= b"},
+        {"a < > b", "a < > b"},  // two tokens as written: joined they would read as one
+        {"a > = b", "a > = b"},
+        {"a=<b", "a =< b"},
         {"i+=1", "i += 1"},
         {"x/=2", "x /= 2"},
-        {"s&=t", "s &= t"},
+        {"s&=t", "s& = t"},  // the "&" is the name's type suffix
+        {"s &=t", "s &= t"},
         {"p->x=1", "p->x = 1"},
         {"y=1e-5+2.5E+3", "y = 1e-5 + 2.5E+3"},
         {"z=a-b", "z = a - b"},
@@ -42,9 +45,9 @@ TEST(OperatorSpacing, SpacesOperatorsAndKeepsTokensStringsAndComments) {
         {"HEX=&H1E-5", "HEX = &H1E - 5"},
     };
     for (const Case& c : cases) {
-        bool inString = false;
-        EXPECT_EQ(SpaceOperatorsInLine(c.in, inString).value_or("<none>"), c.out) << c.in;
-        EXPECT_FALSE(inString) << c.in;
+        LineReadState state;
+        EXPECT_EQ(SpaceOperatorsInLine(c.in, state).value_or("<none>"), c.out) << c.in;
+        EXPECT_EQ(state.blockDepth, 0) << c.in;
     }
 }
 
@@ -57,19 +60,83 @@ TEST(OperatorSpacing, PutsTheCommentBackAtItsColumnUntouched) {
         {"s=\"it's\"  ' x", "s = \"it's\" ' x"},
     };
     for (const Case& c : cases) {
-        bool inString = false;
-        EXPECT_EQ(SpaceOperatorsInLine(c.in, inString).value_or("<none>"), c.out) << c.in;
+        LineReadState state;
+        EXPECT_EQ(SpaceOperatorsInLine(c.in, state).value_or("<none>"), c.out) << c.in;
     }
 }
 
-TEST(OperatorSpacing, LeavesBlankLinesAndCarriesAnOpenString) {
-    bool inString = false;
-    EXPECT_FALSE(SpaceOperatorsInLine("   ", inString));
-    EXPECT_FALSE(SpaceOperatorsInLine("", inString));
-    EXPECT_EQ(SpaceOperatorsInLine("s=\"open", inString), "s = \"open");
-    EXPECT_TRUE(inString);
-    EXPECT_EQ(SpaceOperatorsInLine("a=b\" c=d", inString), "a=b\" c = d");
-    EXPECT_FALSE(inString);
+TEST(OperatorSpacing, LeavesBlankLinesAndEndsAnOpenStringAtTheLineEnd) {
+    LineReadState state;
+    EXPECT_FALSE(SpaceOperatorsInLine("   ", state));
+    EXPECT_FALSE(SpaceOperatorsInLine("", state));
+    EXPECT_EQ(SpaceOperatorsInLine("s=\"open  ", state), "s = \"open  ");
+    EXPECT_EQ(SpaceOperatorsInLine("a=b\" c=d", state), "a = b\" c=d");
+}
+
+// Lines in, the lines spacing gives, the lines alignment gives: strings, comments and tokens as
+// FreeBASIC reads them stay byte for byte, whatever the lines before them held.
+struct BlockCase {
+    const char* name;
+    std::vector<std::string> in;
+    std::vector<std::string> spaced;
+    std::vector<std::string> aligned;
+};
+
+const BlockCase kReadAsFreeBasic[] = {
+    {"inline block comment", {"Dim As ZString Ptr a, /'b,'/ c"},
+     {"Dim As ZString Ptr a, /'b,'/ c"}, {"Dim As ZString Ptr a, /'b,'/ c"}},
+    {"code after an inline block comment", {"x=1 /' a = b '/ +y"},
+     {"x = 1 /' a = b '/ + y"}, {"x = 1 /' a = b '/ + y"}},
+    {"block comment across lines, nested",
+     {"a=1 /' start a=b", "  still=comment /' nested '/ x=y", "end '/ b=2"},
+     {"a = 1 /' start a=b", "  still=comment /' nested '/ x=y", "end '/ b = 2"},
+     {"a = 1 /' start a=b", "  still=comment /' nested '/ x=y", "end '/ b=2"}},
+    {"escaped string", {"s=!\"x\\\"=y\"+t"}, {"s = !\"x\\\"=y\" + t"}, {"s = !\"x\\\"=y\" + t"}},
+    {"explicit plain string", {"s=$\"c:\\\"+f"}, {"s = $\"c:\\\" + f"}, {"s = $\"c:\\\" + f"}},
+    {"quote in a comment", {"x=1 ' it\"s", "y=\"a=b\"", "z=2"},
+     {"x = 1 ' it\"s", "y = \"a=b\"", "z = 2"}, {"x = 1      ' it\"s", "y = \"a=b\"", "z = 2"}},
+    {"quote in a REM", {"REM say \"hi", "a=1: REM x=y", "b=\"p=q\""},
+     {"REM say \"hi", "a = 1: REM x=y", "b = \"p=q\""},
+     {"           REM say \"hi", "a = 1:     REM x=y", "b = \"p=q\""}},
+    {"REM against an operator is a word, not a comment", {"Rem=1"}, {"Rem=1"}, {"Rem=1"}},
+    {"C habits in comments", {"x=1 '/* note */", "'// y=2", "y=2"},
+     {"x = 1 '/* note */", "'// y=2", "y = 2"}, {"x = 1  '/* note */", "       '// y=2", "y = 2"}},
+    {"data items as written", {"DATA 1,2,\"a=b\",c-d"},
+     {"DATA 1,2,\"a=b\",c-d"}, {"DATA 1,2,\"a=b\",c-d"}},
+    {"member access after a closer", {"a(1).b=2"}, {"a(1).b = 2"}, {"a(1).b = 2"}},
+    {"tabs between tokens", {"x\t=\t1"}, {"x = 1"}, {"x = 1"}},
+    {"compound assignment word", {"x Mod=2"}, {"x Mod= 2"}, {"x Mod= 2"}},
+};
+
+TEST(OperatorSpacing, ReadsStringsAndCommentsAsFreeBasicDoes) {
+    for (const BlockCase& c : kReadAsFreeBasic) {
+        LineReadState state;
+        std::vector<std::string> spaced;
+        for (const std::string& line : c.in)
+            spaced.push_back(SpaceOperatorsInLine(line, state).value_or(line));
+        EXPECT_EQ(spaced, c.spaced) << c.name;
+        std::vector<std::string> aligned;
+        std::vector<std::optional<std::string>> out = AlignColumnLines(c.in, 4);
+        for (std::size_t i = 0; i < out.size(); ++i)
+            aligned.push_back(out[i].value_or(c.in[i]));
+        EXPECT_EQ(aligned, c.aligned) << c.name;
+    }
+}
+
+TEST(OperatorSpacing, StartsFromTheStateOfTheLinesAbove) {
+    const std::vector<std::string> text = {"a=1 /' open", "still=open", "'/ b=2 _", "c=3", "d=4"};
+    auto line = [&](int i) { return text[std::size_t(i)]; };
+    LineReadState inside = ReadStateBefore(1, 0, line);
+    EXPECT_EQ(inside.blockDepth, 1);
+    EXPECT_EQ(SpaceOperatorsInLine(text[1], inside), "still=open");
+    LineReadState carried = ReadStateBefore(3, 0, line);
+    EXPECT_EQ(carried.blockDepth, 0);
+    EXPECT_TRUE(carried.continuing);
+    LineReadState plain = ReadStateBefore(4, 0, line);
+    EXPECT_EQ(plain.blockDepth, 0);
+    EXPECT_FALSE(plain.continuing);
+    EXPECT_EQ(AlignColumnLines({"  x=1 '/ y=2", "a=1"}, 4, LineReadState{1, false}),
+              (std::vector<std::optional<std::string>>{std::nullopt, "a = 1"}));
 }
 
 TEST(ColumnAlignment, PadsColumnsAndSharesOneCommentColumn) {

@@ -53,14 +53,13 @@ TEST(FormatterLayout, IndentationTable) {
 
 TEST(FormatterLayout, BlockKeywordsOpenAtTheMargin) {
     for (std::string kw : {"Sub", "Type", "Union", "Try", "Function", "Interface", "Property",
-                           "Scope", "Enum", "With"}) {
+                           "Scope", "Enum", "With", "Namespace"}) {
         std::string open = kw + " x";
         std::string close = "End " + kw;
         EXPECT_EQ(Formatted({"If a Then", open, "y", close}),
                   "If a Then\n" + open + "\n   y\n" + close + "\n") << kw;
     }
-    // END NAMESPACE is not among the block ends: the lines after it stay a step in.
-    EXPECT_EQ(Formatted({"Namespace n", "y", "End Namespace"}), "Namespace n\n   y\n   End Namespace\n");
+    EXPECT_EQ(Formatted({"Namespace n", "y", "End Namespace", "z"}), "Namespace n\n   y\nEnd Namespace\nz\n");
 }
 
 TEST(FormatterLayout, ContinuationLinesStandTwoStepsIn) {

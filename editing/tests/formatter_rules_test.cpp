@@ -74,6 +74,13 @@ TEST(FormatterBlockComments, CopiedUnchangedAndBalanced) {
     EXPECT_EQ(open.error, FormatterError::UnbalancedBlockComments);
     EXPECT_EQ(open.errorLine, 1);
     EXPECT_TRUE(open.text.empty());
+    // Read as FreeBASIC reads them: these open and close no block comment.
+    EXPECT_EQ(Formatted({"'/* note */", "x=1 '// c", "s=\"/'\"", "y=2"}),
+              "'/* note */\n" + Pad("x = 1", 49) + "'// c\ns = \"/'\"\ny = 2\n");
+    EXPECT_EQ(Formatted({"/' a /' nested '/ still '/ x=1", "y=2"}),
+              "/' a /' nested '/ still '/ x=1\ny = 2\n");
+    FormatterResult nested = FormatText(JoinLines({"/' a /' b '/", "x=1"}));
+    EXPECT_EQ(nested.error, FormatterError::UnbalancedBlockComments);
 }
 
 const RuleCase kKeptText[] = {

@@ -1,0 +1,238 @@
+#include "editing/basic_reader.h"
+
+#include "editing/formatter_text.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstring>
+
+namespace {
+
+bool IsNameStart(char c) { return std::isalpha(static_cast<unsigned char>(c)) || c == '_'; }
+
+struct LineReader {
+    std::string_view line;
+    std::vector<std::string>& tokens;
+    std::vector<std::string>& comments;
+    int& blockDepth;
+    std::vector<LinePiece>* pieces;
+    std::size_t pos = 0;
+    bool continued = false;
+
+    char At(std::size_t i) const { return i < line.size() ? line[i] : '\0'; }
+    bool Opener(std::size_t i) const { return line[i] == '/' && At(i + 1) == '\''; }
+    bool Closer(std::size_t i) const { return line[i] == '\'' && At(i + 1) == '/'; }
+    bool AtStatementStart() const {
+        return tokens.empty() || std::string_view(tokens.back()) == ":";
+    }
+    void Piece(std::size_t begin, std::size_t end, PieceKind kind) {
+        if (pieces)
+            pieces->push_back({begin, end, kind});
+    }
+    // A code token from `start` to the reading position.
+    void Token(std::size_t start, std::string text) {
+        tokens.push_back(std::move(text));
+        Piece(start, pos, PieceKind::Code);
+    }
+    void Comment(std::size_t start) {
+        comments.emplace_back(TrimRightBlanks(line.substr(start)));
+        Piece(start, line.size(), PieceKind::LineComment);
+        pos = line.size();
+    }
+
+    // From `start` (the opener, or the line start inside a comment) to the closer that ends
+    // the outermost comment, or the line end.
+    void BlockComment(std::size_t start) {
+        std::size_t text = pos;
+        while (pos < line.size() && blockDepth > 0) {
+            if (Opener(pos)) {
+                ++blockDepth;
+                pos += 2;
+            } else if (Closer(pos)) {
+                --blockDepth;
+                pos += 2;
+            } else {
+                ++pos;
+            }
+        }
+        comments.emplace_back(line.substr(text, pos - text));
+        Piece(start, pos, PieceKind::BlockComment);
+    }
+
+    void Literal(std::size_t start, bool escaped) {
+        std::size_t i = pos + 1;
+        for (; i < line.size(); ++i) {
+            if (escaped && line[i] == '\\') {
+                ++i;
+            } else if (line[i] == '"') {
+                if (At(i + 1) != '"')
+                    break;
+                ++i;
+            }
+        }
+        pos = i < line.size() ? i + 1 : line.size();
+        tokens.emplace_back(line.substr(start, pos - start));
+        Piece(start, pos, PieceKind::Literal);
+    }
+
+    void Number() {
+        std::size_t start = pos;
+        if (line[pos] == '&') {
+            pos += 2;
+        } else {
+            while (IsDigit(At(pos)) || At(pos) == '.')
+                ++pos;
+            char e = char(std::toupper(static_cast<unsigned char>(At(pos))));
+            std::size_t sign = (At(pos + 1) == '+' || At(pos + 1) == '-') ? pos + 2 : pos + 1;
+            if ((e == 'E' || e == 'D') && IsDigit(At(sign)))
+                pos = sign;
+        }
+        while (IsNameChar(At(pos)) || (At(pos) != '\0' && std::strchr("%&!#$", At(pos))))
+            ++pos;
+        Token(start, UpperAscii(line.substr(start, pos - start)));
+    }
+
+    // A name, a keyword or a preprocessor word; REM and DATA take the rest of the line.
+    void Word() {
+        std::size_t start = pos;
+        if (line[pos] == '#')
+            ++pos;
+        while (IsNameChar(At(pos)))
+            ++pos;
+        if (At(pos) != '\0' && std::strchr("%&!#$", At(pos)) && At(pos + 1) != '"')
+            ++pos;
+        std::string word = UpperAscii(line.substr(start, pos - start));
+        const std::string_view w = word;
+        if (w == "REM" && AtStatementStart() && (pos == line.size() || IsBlank(At(pos)))) {
+            Comment(start);
+            return;
+        }
+        if (w == "DATA" && AtStatementStart()) {
+            std::string_view items = TrimBlanks(line.substr(pos));
+            tokens.push_back(word + " " + std::string(items));
+            pos = line.size();
+            Piece(start, items.empty() ? start + 4 : std::size_t(items.end() - line.begin()),
+                  PieceKind::Literal);
+            return;
+        }
+        if (w == "_" && ContinuesHere(start))
+            return;
+        static const char* const kAssigningWords[] = {"MOD", "SHL", "SHR", "AND", "OR",
+                                                      "XOR", "EQV", "IMP"};
+        bool macroName = tokens.size() == 1 && tokens[0] == "#DEFINE";
+        if ((macroName && At(pos) == '(') ||
+            (At(pos) == '=' && std::find(std::begin(kAssigningWords), std::end(kAssigningWords),
+                                         word) != std::end(kAssigningWords)))
+            word += line[pos++];
+        Token(start, std::move(word));
+    }
+
+    // "_" followed by nothing but blanks or a comment joins the next line to this statement.
+    bool ContinuesHere(std::size_t start) {
+        std::size_t next = pos;
+        while (IsBlank(At(next)))
+            ++next;
+        if (next < line.size() && line[next] != '\'')
+            return false;
+        Token(start, "_");
+        if (next < line.size())
+            Comment(next);
+        continued = true;
+        pos = line.size();
+        return true;
+    }
+
+    void Operator() {
+        static const char* const kLong[] = {"...", "<>", "<=", ">=", "->", "+=", "-=", "*=",
+                                            "/=", "\\=", "^=", "&=", "=>"};
+        std::size_t start = pos;
+        for (const char* op : kLong) {
+            if (op[0] != line[pos])
+                continue;
+            std::size_t n = std::strlen(op);
+            if (line.compare(pos, n, op) == 0) {
+                pos += n;
+                Token(start, op);
+                return;
+            }
+        }
+        ++pos;
+        Token(start, std::string(1, line[start]));
+    }
+
+    bool StartsNumber() const {
+        char c = line[pos];
+        char before = pos > 0 ? line[pos - 1] : ' ';
+        if (IsDigit(c))
+            return true;
+        if (c == '.' && IsDigit(At(pos + 1)))
+            return !IsNameChar(before) && before != ')' && before != ']';
+        return c == '&' && At(pos + 1) != '\0' && std::strchr("hHoObB", At(pos + 1)) &&
+               std::isxdigit(static_cast<unsigned char>(At(pos + 2)));
+    }
+
+    void Read() {
+        while (pos < line.size()) {
+            if (blockDepth > 0) {
+                BlockComment(pos);
+                continue;
+            }
+            char c = line[pos];
+            if (IsBlank(c)) {
+                ++pos;
+            } else if (Opener(pos)) {
+                std::size_t start = pos;
+                ++blockDepth;
+                pos += 2;
+                BlockComment(start);
+            } else if (c == '\'') {
+                Comment(pos);
+            } else if (c == '"') {
+                Literal(pos, false);
+            } else if ((c == '!' || c == '$') && At(pos + 1) == '"' &&
+                       (pos == 0 || !IsNameChar(line[pos - 1]))) {
+                ++pos;
+                Literal(pos - 1, c == '!');
+            } else if (StartsNumber()) {
+                Number();
+            } else if (IsNameStart(c) || (c == '#' && IsNameStart(At(pos + 1)))) {
+                Word();
+            } else {
+                Operator();
+            }
+        }
+    }
+};
+
+}  // namespace
+
+bool ReadBasicLine(std::string_view line, int& blockDepth, std::vector<std::string>& tokens,
+                   std::vector<std::string>& comments, std::vector<LinePiece>* pieces) {
+    LineReader reader{line, tokens, comments, blockDepth, pieces};
+    reader.Read();
+    return reader.continued;
+}
+
+const std::vector<LinePiece>& LinePieceReader::Read(std::string_view line, LineReadState& state) {
+    tokens_.clear();
+    comments_.clear();
+    pieces_.clear();
+    if (state.continuing)
+        tokens_.emplace_back("_");
+    bool continued = ReadBasicLine(line, state.blockDepth, tokens_, comments_, &pieces_);
+    state.continuing = !tokens_.empty() && (continued || state.blockDepth > 0);
+    return pieces_;
+}
+
+bool LinesReadAlike(std::string_view a, std::string_view b, const LineReadState& state) {
+    std::vector<std::string> tokensA, tokensB, commentsA, commentsB;
+    if (state.continuing) {
+        tokensA.emplace_back("_");
+        tokensB.emplace_back("_");
+    }
+    int depthA = state.blockDepth, depthB = state.blockDepth;
+    bool continuesA = ReadBasicLine(a, depthA, tokensA, commentsA);
+    bool continuesB = ReadBasicLine(b, depthB, tokensB, commentsB);
+    return continuesA == continuesB && depthA == depthB && tokensA == tokensB &&
+           commentsA == commentsB;
+}
