@@ -7,10 +7,6 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <iterator>
-
 namespace {
 
 using Tokens = std::vector<std::string>;
@@ -58,21 +54,12 @@ TEST(FormatterCheck, AllowsWhatTheFormatterMayChange) {
     EXPECT_FALSE(FindFormattingBreak("x = a + b ' long\r\n", "' long\r\nX=A+B\r\n"));
 }
 
-std::string ReadFixture(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
 TEST(FormatterCheck, FixturesKeepTheirMeaning) {
-    int files = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(FORMATTER_FIXTURES)) {
-        if (entry.path().extension() != ".bas")
-            continue;
-        ++files;
-        FileCheck check = CheckFormatting(ReadFixture(entry.path()), 3);
-        EXPECT_EQ(check.error, FormatterError::None) << entry.path();
-        EXPECT_FALSE(check.brokenAt) << entry.path() << ": " << check.brokenAt.value_or("");
-    }
+    int files = ForEachFixture([](const std::string& name, const std::string& text) {
+        FileCheck check = CheckFormatting(text, 3);
+        EXPECT_EQ(check.error, FormatterError::None) << name;
+        EXPECT_FALSE(check.brokenAt) << name << ": " << check.brokenAt.value_or("");
+    });
     EXPECT_GT(files, 0);
 }
 

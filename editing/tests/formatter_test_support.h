@@ -3,7 +3,10 @@
 
 #include "editing/formatter.h"
 
+#include <filesystem>
+#include <fstream>
 #include <initializer_list>
+#include <iterator>
 #include <string>
 #include <string_view>
 
@@ -34,4 +37,19 @@ inline FormatterResult FormatText(std::string_view text, int step = 3) {
 
 inline std::string Formatted(std::initializer_list<std::string_view> lines, int step = 3) {
     return ShownLines(FormatText(JoinLines(lines), step).text);
+}
+
+// Calls visit(name, text) for every ".bas" file of the test fixtures; returns how many.
+template <typename Visit>
+int ForEachFixture(Visit visit) {
+    int files = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(FORMATTER_FIXTURES)) {
+        if (entry.path().extension() != ".bas")
+            continue;
+        ++files;
+        std::ifstream in(entry.path(), std::ios::binary);
+        visit(entry.path().filename().string(),
+              std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()));
+    }
+    return files;
 }

@@ -3,22 +3,14 @@
 // corpus of every construct.
 #include "editing/formatter_check.h"
 #include "editing/formatter_corpus.h"
+#include "editing/tests/formatter_test_support.h"
 #include "editing/tests/spacing_test_support.h"
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <iterator>
-
 namespace {
 
-std::string ReadFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-void ExpectSameReading(const std::string& source, const std::string& name) {
+void ExpectSameReading(const std::string& name, const std::string& source) {
     std::string before = JoinedLines(TextLines(source));
     EXPECT_EQ(FindReadingChange(before, SpacedText(source)).value_or(""), "") << name << " spaced";
     for (int tab : {3, 4})
@@ -27,15 +19,8 @@ void ExpectSameReading(const std::string& source, const std::string& name) {
 }
 
 TEST(SpacingReading, FixturesAndCorpusKeepTheirCode) {
-    int files = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(FORMATTER_FIXTURES)) {
-        if (entry.path().extension() != ".bas")
-            continue;
-        ++files;
-        ExpectSameReading(ReadFile(entry.path()), entry.path().filename().string());
-    }
-    EXPECT_GT(files, 0);
-    ExpectSameReading(GenerateFormatterCorpus(200000, 7), "corpus");
+    EXPECT_GT(ForEachFixture(ExpectSameReading), 0);
+    ExpectSameReading("corpus", GenerateFormatterCorpus(200000, 7));
 }
 
 }  // namespace
