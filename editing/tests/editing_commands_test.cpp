@@ -203,6 +203,27 @@ TEST_F(EditingCommands, WordAtTheCaretOpensTheIncludeFile) {
     EXPECT_TRUE(boxes_.asked.empty());
 }
 
+// In a UTF-8 document the word is UTF-8: the Open item names the file with its own characters,
+// and Alt+F7 finds the file under that name.
+TEST_F(EditingCommands, AUtf8WordAtTheCaretNamesAndOpensItsFile) {
+    Application->SetUnicodeEnabled(1);
+    WriteBytes(Path(L"Gr\u00F6\u00DFe.bi"), "' header\r\n");
+    ASSERT_NE(Open(L"main.bas", "#include \"Gr\xC3\xB6\xC3\x9F" "e.bi\"\r\n"), nullptr);
+    SciGotoPos(Editor(), 12);
+    ASSERT_EQ(WordAtPosition(Editor(), 0), "Gr\xC3\xB6\xC3\x9F" "e.bi");
+    HMENU menu = BuildEditorContextMenu(WordAtPosition(Editor(), 0));
+    wchar_t text[64] = {};
+    GetMenuStringW(menu, IDM_CONTEXT_OPEN_FILE_AT_CARET, text, 64, MF_BYCOMMAND);
+    EXPECT_STREQ(text, L"Open Gr\u00F6\u00DFe.bi");
+    DestroyMenu(menu);
+
+    Command(IDM_CONTEXT_OPEN_FILE_AT_CARET);
+    DrainMessages();
+    EXPECT_EQ(frame_->DocumentWindows(), 2);
+    EXPECT_EQ(Text(), "' header\r\n");
+    EXPECT_TRUE(boxes_.asked.empty());
+}
+
 TEST_F(EditingCommands, ReplaceNextWholeWordTakesTheNextWholeOne) {
     ASSERT_NE(Open(L"template.bas", "a || b | c |"), nullptr);
     intptr_t direct = SciGetDirectPointer(Editor());
