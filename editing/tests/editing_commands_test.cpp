@@ -84,6 +84,24 @@ TEST_F(EditingCommands, BookmarksToggleWrapBothWaysAndClear) {
     EXPECT_EQ(SciMarkerNext(Editor(), 0, 1), -1);
 }
 
+// Ctrl+F2 (and the menus' item) marks the line and nothing else: no undo step, no modification.
+TEST_F(EditingCommands, TogglingABookmarkLeavesTheTextAndItsHistoryAlone) {
+    const std::string text = "a\r\n  b = 1\r\n'c\r\n";
+    ASSERT_NE(Open(L"mark.bas", text), nullptr);
+    for (int line : {1, 2}) {
+        SCOPED_TRACE(line);
+        int start = SciPositionFromLine(Editor(), line);
+        Select(start + 1, start + 3);
+        Command(IDM_SEARCH_TOGGLE_BOOKMARK);
+        EXPECT_EQ(SciMarkerGet(Editor(), line) & 1, 1);
+        EXPECT_EQ(Text(), text);
+        EXPECT_FALSE(SciGetModify(Editor()));
+        EXPECT_FALSE(SciCanUndo(Editor()));
+        EXPECT_EQ(SciGetSelectionStart(Editor()), start + 1);
+        EXPECT_EQ(SciGetSelectionEnd(Editor()), start + 3);
+    }
+}
+
 TEST_F(EditingCommands, CommentAndUncommentRestoreTheBlockExactly) {
     const std::string block = "x = 1\r\n    y = 2\r\n\r\n\tz = 3\r\nw = 4\r\n";
     ASSERT_NE(Open(L"comment.bas", block), nullptr);
