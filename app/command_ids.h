@@ -158,9 +158,11 @@ constexpr int IDM_HELP_WEB_MSDN = 4105;
 constexpr int IDM_HELP_WEB_SEARCH = 4106;
 constexpr int IDM_HELP_WEB_CODE_SEARCH = 4107;
 
-// Items read from the tools database: base + k, k from 1
+// Items read from the tools database: base + k, k from 1 to a block's worth, so that the
+// documentation ids never reach the tools' and the tools' never reach the next ids
 constexpr int IDM_DOCUMENTATION_ITEM_BASE = 4200;
 constexpr int IDM_TOOL_ITEM_BASE = 4500;
+constexpr int kToolMenuItemBlock = 299;
 
 // Document window's context menu (also Alt+F7)
 constexpr int IDM_CONTEXT_OPEN_FILE_AT_CARET = 5000;

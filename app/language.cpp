@@ -31,11 +31,8 @@ std::wstring InProgramFolder(const std::string& name) {
     return JoinPath(ProgramFolder(), AnsiToWide(name));
 }
 
-// Wildcards would make the system's file search match some other file.
 bool LanguageFileExists(const std::string& name) {
-    if (name.find_first_of("?*") != std::string::npos)
-        return false;
-    return RegularFileExists(InProgramFolder(name)) != 0;
+    return !HoldsWildcard(name) && RegularFileExists(InProgramFolder(name)) != 0;
 }
 
 std::string FirstLineOfChoiceFile() {

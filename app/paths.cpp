@@ -46,3 +46,7 @@ std::wstring JoinPath(std::wstring_view folder, std::wstring_view name) {
 // that has never been saved. A saved file whose name begins so (C:\work\UntitledNotes.bas) is not.
 bool IsUntitledDocument(std::wstring_view title) { return UntitledTitle(title); }
 bool IsUntitledDocument(std::string_view title) { return UntitledTitle(title); }
+
+// "?" and "*" are no characters of a file name, but the system's file search matches some other
+// file with them.
+bool HoldsWildcard(std::string_view name) { return name.find_first_of("?*") != std::string_view::npos; }

@@ -61,7 +61,9 @@ void VIRN::CompactRecentFiles() {
 }
 
 void VIRN::PurgeRecentFiles() {
-    RewriteRecentFiles(*this, [](const std::string& path) { return RegularFileExists(AnsiToWide(path)) != 0; });
+    RewriteRecentFiles(*this, [](const std::string& path) {
+        return !HoldsWildcard(path) && RegularFileExists(AnsiToWide(path)) != 0;
+    });
 }
 
 // A path added again moves to the end; a full list loses its oldest entry.

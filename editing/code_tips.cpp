@@ -11,6 +11,7 @@
 #include "editing/editing_commands.h"
 #include "editing/record_database.h"
 #include "app/message_box.h"
+#include "framework/component_text.h"
 #include "framework/sci_interface.h"
 
 namespace {
@@ -60,15 +61,17 @@ void AddDocumentWords(HWND editor, const std::string& prefix, CompletionWords& w
     }
 }
 
-void AddDatabaseNames(const std::string& prefix, CompletionWords& words) {
+// The database's names are ANSI text; the list is the editor's own.
+void AddDatabaseNames(HWND editor, const std::string& prefix, CompletionWords& words) {
     RecordDatabase db(CodeTipsDatabasePath());
     if (!db)
         return;
-    const std::string upperPrefix = UpperAscii(prefix);
-    for (std::string record = db.GetEqualOrGreater(prefix);
+    const std::string ansiPrefix = ComponentTextToAnsi(editor, prefix);
+    const std::string upperPrefix = UpperAscii(ansiPrefix);
+    for (std::string record = db.GetEqualOrGreater(ansiPrefix);
          !TrimSpaces(record).empty() && StartsWith(UpperAscii(CodeTipName(record)), upperPrefix);
          record = db.GetNext())
-        words.Add(CodeTipName(record));
+        words.Add(AnsiToComponentText(editor, CodeTipName(record)));
 }
 
 }  // namespace
@@ -98,7 +101,8 @@ std::string LookUpCodeTip(const std::string& word) {
     return tip.empty() ? tip : LayOutCodeTip(tip);
 }
 
-// Anchored at the start of the word before the "(" just typed.
+// Anchored at the start of the word before the "(" just typed. The database is looked up and
+// answers in ANSI text; the editor shows the tip in its own code page.
 void ShowCodeTipAtCaret() {
     HWND editor = Application ? Application->GetActiveEditor() : nullptr;
     if (!editor)
@@ -107,7 +111,8 @@ void ShowCodeTipAtCaret() {
     std::string word = WordAtPosition(editor, caret - 1);
     if (word.empty())
         return;
-    std::string tip(TrimSpaces(LookUpCodeTip(word)));
+    std::string tip = TrimSpaces(LookUpCodeTip(ComponentTextToAnsi(editor, word)));
+    tip = AnsiToComponentText(editor, tip);
     if (tip.empty())
         return;
     int anchor = caret - 1 - static_cast<int>(word.size());
@@ -134,7 +139,7 @@ void ShowWordCompletion(HWND owner) {
             AddDocumentWords(editor, prefix, words);
     for (const std::string& keyword : KeywordsStartingWith(Application->GetKeywordList(), prefix))
         words.Add(keyword);
-    AddDatabaseNames(prefix, words);
+    AddDatabaseNames(active, prefix, words);
     if (words.Empty())
         return;
     std::string list = words.Joined();

@@ -9,9 +9,9 @@
 #include "editing/code_tips.h"
 #include "editing/procedure_navigation.h"
 #include "editing/sci_line_source.h"
+#include "framework/component_text.h"
 #include "framework/control_wrappers.h"
 #include "framework/sci_interface.h"
-#include "framework/text_convert.h"
 
 #include "third_party/scite-src/scintilla/include/Scintilla.h"
 
@@ -38,7 +38,7 @@ void ShowEnclosingProcedure() {
     ProcedureBounds bounds;
     FindEnclosingProcedure(bounds);
     StatusSetChangedText(Application->GetStatusBar(), kStatusPartProcedure,
-                         AnsiToWide(bounds.name.c_str()), 0);
+                         ComponentTextToWide(Application->GetActiveEditor(), bounds.name), 0);
 }
 
 // A caret move that scrolls the view is left alone, so scrolling stays cheap.

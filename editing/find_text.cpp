@@ -2,8 +2,7 @@
 #include "editing/find_text.h"
 
 #include "editing/search_rules.h"
-#include "framework/sci_interface.h"
-#include "framework/text_convert.h"
+#include "framework/component_text.h"
 
 #include <cwchar>
 
@@ -14,23 +13,14 @@ void KeepFindText(wchar_t* buffer, std::wstring_view text) {
     buffer[n] = L'\0';
 }
 
-namespace {
-
-// The document's own code page, set from UnicodeEnabled when it was set up: a document keeps it
-// when the setting changes later.
-bool HoldsUtf8(HWND editor) { return SciGetCodePage(editor) == CP_UTF8; }
-
-}  // namespace
-
 // What is searched for or put in: the UTF-8 form is cut to 511 bytes on a character boundary.
 std::string ComponentBytesOf(HWND editor, const wchar_t* text) {
-    if (!HoldsUtf8(editor))
-        return WideToAnsi(text);
-    std::string bytes = WideToUtf8(text);
-    bytes.resize(Utf8CutLength(bytes, kFindTextUtf8Bytes));
+    std::string bytes = WideToComponentText(editor, text);
+    if (ComponentHoldsUtf8(editor))
+        bytes.resize(Utf8CutLength(bytes, kFindTextUtf8Bytes));
     return bytes;
 }
 
 std::wstring TextOfComponentBytes(HWND editor, std::string_view bytes) {
-    return HoldsUtf8(editor) ? Utf8ToWide(bytes) : AnsiToWide(bytes);
+    return ComponentTextToWide(editor, bytes);
 }

@@ -3,9 +3,9 @@
 
 #include "app/language.h"
 #include "editing/procedure_list.h"
+#include "framework/component_text.h"
 #include "framework/control_wrappers.h"
 #include "framework/sci_interface.h"
-#include "framework/text_convert.h"
 
 void ResetProcedureCombo(HWND combo) {
     if (!combo)
@@ -27,7 +27,7 @@ void FillProcedureCombo(HWND combo, HWND editor) {
     ProcedureListScan scan;
     for (int line = 0; line < count; ++line) {
         if (std::optional<std::string> item = scan.Next(SciGetLineDirect(direct, line))) {
-            int index = ComboAddString(combo, AnsiToWide(*item));
+            int index = ComboAddString(combo, ComponentTextToWide(editor, *item));
             ComboSetItemData(combo, index, line);
         }
     }

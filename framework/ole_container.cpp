@@ -94,8 +94,8 @@ void OnDestroy(HWND window) {
     ContainerSite* site = SiteOfWindow(window);
     if (!site)
         return;
-    if (site->eventSink)
-        DisconnectControlEvents(window);
+    if (site->eventSink && !DisconnectControlEvents(window))
+        ReleaseEventSink(site);
     RemovePropW(window, kContainerProperty);
     SetWindowLongPtrW(window, 0, 0);
     if (site->inPlaceActive) {

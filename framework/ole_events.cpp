@@ -120,10 +120,18 @@ int DisconnectControlEvents(HWND container) {
     point->Release();
     if (FAILED(hr))
         return 0;
+    ReleaseEventSink(site);
+    return 1;
+}
+
+// The sink may live on in a control that kept its connection; without the handler it passes
+// nothing on.
+void ReleaseEventSink(ContainerSite* site) {
     auto* sink = static_cast<EventSink*>(site->eventSink);
+    if (!sink)
+        return;
     sink->SetHandler(nullptr);
     sink->Release();
     site->eventSink = nullptr;
     site->eventCookie = 0;
-    return 1;
 }

@@ -41,6 +41,9 @@ void AddRefSite(ContainerSite* site);
 void ReleaseSite(ContainerSite* site);
 HRESULT SiteQueryInterface(ContainerSite* site, REFIID interfaceId, void** out);
 
+// Lets go of the event sink and its handler, whatever the control says to a disconnection.
+void ReleaseEventSink(ContainerSite* site);
+
 // The control a ProgID or class id names, through the maker SetProgIdCreator installed.
 HRESULT CreateNamedControl(const std::wstring& text, IDispatch** out);
 

@@ -3,9 +3,9 @@
 
 #include "app/language.h"
 #include "framework/color_dialog.h"
+#include "framework/combo_list_wrappers.h"
 #include "framework/rounding.h"
 
-#include <iterator>
 #include <string>
 
 namespace {
@@ -47,14 +47,12 @@ LRESULT DrawEntry(HWND combo, const DRAWITEMSTRUCT& d) {
         return TRUE;
     RECT r = d.rcItem;
     FillRect(d.hDC, &r, GetSysColorBrush(COLOR_WINDOW));
-    wchar_t text[128] = {};
-    if (SendMessageW(combo, CB_GETLBTEXTLEN, d.itemID, 0) < static_cast<LRESULT>(std::size(text)))
-        SendMessageW(combo, CB_GETLBTEXT, d.itemID, reinterpret_cast<LPARAM>(text));
+    std::wstring text = ComboGetItemText(combo, static_cast<int>(d.itemID));
     SetBkColor(d.hDC, GetSysColor(COLOR_WINDOW));
     SetTextColor(d.hDC, GetSysColor(COLOR_WINDOWTEXT));
     RECT textBox = r;
     textBox.left = 28;
-    DrawTextW(d.hDC, text, -1, &textBox, DT_SINGLELINE | DT_VCENTER);
+    DrawTextW(d.hDC, text.c_str(), -1, &textBox, DT_SINGLELINE | DT_VCENTER);
     bool inSelectionField = (d.itemState & ODS_COMBOBOXEDIT) != 0;
     if (d.itemState & ODS_SELECTED) {
         if (!inSelectionField) {

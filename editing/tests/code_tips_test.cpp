@@ -5,6 +5,7 @@
 
 #include "app/command_ids.h"
 #include "editing/keyboard_macros.h"
+#include "editing/procedure_combo.h"
 #include "framework/control_wrappers.h"
 #include "framework/text_convert.h"
 
@@ -99,6 +100,21 @@ TEST_F(CodeTips, ProcedureComboListsChoosesAndResets) {
     EXPECT_EQ(ComboGetCurSel(combo_), 0);
 }
 
+// The combo shows a name in the document's own code page, ANSI or UTF-8.
+TEST_F(CodeTips, ProcedureComboNamesKeepTheirCharacters) {
+    struct Case { int unicode; std::string name; } cases[] = {
+        {0, "Gr\xF6\xDF" "e"},
+        {1, "Gr\xC3\xB6\xC3\x9F" "e"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.unicode);
+        Application->SetUnicodeEnabled(c.unicode);
+        ASSERT_NE(Open(L"names" + std::to_wstring(c.unicode) + L".bas", "SUB " + c.name + "()\r\nEND SUB\r\n"), nullptr);
+        FillProcedureCombo(combo_, Editor());
+        EXPECT_EQ(ComboItems(), (std::map<std::wstring, LRESULT>{{L"T411", 1}, {L"Gr\u00F6\u00DFe <sub>", 0}}));
+    }
+}
+
 TEST_F(CodeTips, ShowsBothFormsAnchoredAtTheWord) {
     Application->SetCodeTips(1);
     ASSERT_NE(Open(L"tips.bas", "x = "), nullptr);
@@ -148,6 +164,31 @@ TEST_F(CodeTips, CompletionGathersDocumentsKeywordsAndDatabaseNames) {
     EXPECT_EQ(boxes_.asked[0].caption, L"T317");
     EXPECT_EQ(boxes_.asked[0].style & MB_ICONMASK, static_cast<UINT>(MB_ICONINFORMATION));
     EXPECT_EQ(popups_.size(), 1u);
+}
+
+// The database holds ANSI text: a UTF-8 document looks its word up in ANSI and gets the tip and
+// the names in UTF-8; positions stay the document's own.
+TEST_F(CodeTips, AUtf8DocumentGetsTipsAndNamesInUtf8) {
+    MakeDatabase(L"VIRN_CODETIPS", L"VIRN_CODETIPS.TRM", 64,
+                 {CodeTip("Gr\xF6\xDF" "e", "FUNCTION Gr\xF6\xDF" "e (a AS LONG) AS LONG")});
+    Application->SetCodeTips(1);
+    Application->SetUnicodeEnabled(1);
+    const std::string name = "Gr\xC3\xB6\xC3\x9F" "e";
+    ASSERT_NE(Open(L"utf8.bas", "x = " + name), nullptr);
+    SciGotoPos(Editor(), SciGetTextLength(Editor()));
+    Type("(");
+    ASSERT_EQ(popups_.size(), 1u);
+    EXPECT_TRUE(popups_[0].callTip);
+    EXPECT_EQ(popups_[0].text, "FUNCTION " + name + " ( _\n  a AS LONG _\n) AS LONG");
+    EXPECT_EQ(popups_[0].position, 4);
+
+    SciSetText(Editor(), "x = Gr\xC3\xB6");
+    SciGotoPos(Editor(), SciGetTextLength(Editor()));
+    Command(IDM_EDIT_COMPLETE_WORD);
+    ASSERT_EQ(popups_.size(), 2u);
+    EXPECT_FALSE(popups_[1].callTip);
+    EXPECT_EQ(popups_[1].text, name);
+    EXPECT_EQ(popups_[1].position, 4);  // the bytes typed
 }
 
 TEST_F(CodeTips, KeyboardMacrosInsertTheirRecords) {

@@ -84,6 +84,24 @@ TEST_F(EditingCommands, BookmarksToggleWrapBothWaysAndClear) {
     EXPECT_EQ(SciMarkerNext(Editor(), 0, 1), -1);
 }
 
+// Ctrl+F2 (and the menus' item) marks the line and nothing else: no undo step, no modification.
+TEST_F(EditingCommands, TogglingABookmarkLeavesTheTextAndItsHistoryAlone) {
+    const std::string text = "a\r\n  b = 1\r\n'c\r\n";
+    ASSERT_NE(Open(L"mark.bas", text), nullptr);
+    for (int line : {1, 2}) {
+        SCOPED_TRACE(line);
+        int start = SciPositionFromLine(Editor(), line);
+        Select(start + 1, start + 3);
+        Command(IDM_SEARCH_TOGGLE_BOOKMARK);
+        EXPECT_EQ(SciMarkerGet(Editor(), line) & 1, 1);
+        EXPECT_EQ(Text(), text);
+        EXPECT_FALSE(SciGetModify(Editor()));
+        EXPECT_FALSE(SciCanUndo(Editor()));
+        EXPECT_EQ(SciGetSelectionStart(Editor()), start + 1);
+        EXPECT_EQ(SciGetSelectionEnd(Editor()), start + 3);
+    }
+}
+
 TEST_F(EditingCommands, CommentAndUncommentRestoreTheBlockExactly) {
     const std::string block = "x = 1\r\n    y = 2\r\n\r\n\tz = 3\r\nw = 4\r\n";
     ASSERT_NE(Open(L"comment.bas", block), nullptr);
@@ -207,6 +225,27 @@ TEST_F(EditingCommands, WordAtTheCaretOpensTheIncludeFile) {
     DestroyMenu(menu);
 
     Command(IDM_CONTEXT_OPEN_FILE_AT_CARET);  // Alt+F7: the frame hands it to the document
+    DrainMessages();
+    EXPECT_EQ(frame_->DocumentWindows(), 2);
+    EXPECT_EQ(Text(), "' header\r\n");
+    EXPECT_TRUE(boxes_.asked.empty());
+}
+
+// In a UTF-8 document the word is UTF-8: the Open item names the file with its own characters,
+// and Alt+F7 finds the file under that name.
+TEST_F(EditingCommands, AUtf8WordAtTheCaretNamesAndOpensItsFile) {
+    Application->SetUnicodeEnabled(1);
+    WriteBytes(Path(L"Gr\u00F6\u00DFe.bi"), "' header\r\n");
+    ASSERT_NE(Open(L"main.bas", "#include \"Gr\xC3\xB6\xC3\x9F" "e.bi\"\r\n"), nullptr);
+    SciGotoPos(Editor(), 12);
+    ASSERT_EQ(WordAtPosition(Editor(), 0), "Gr\xC3\xB6\xC3\x9F" "e.bi");
+    HMENU menu = BuildEditorContextMenu(WordAtPosition(Editor(), 0));
+    wchar_t text[64] = {};
+    GetMenuStringW(menu, IDM_CONTEXT_OPEN_FILE_AT_CARET, text, 64, MF_BYCOMMAND);
+    EXPECT_STREQ(text, L"Open Gr\u00F6\u00DFe.bi");
+    DestroyMenu(menu);
+
+    Command(IDM_CONTEXT_OPEN_FILE_AT_CARET);
     DrainMessages();
     EXPECT_EQ(frame_->DocumentWindows(), 2);
     EXPECT_EQ(Text(), "' header\r\n");

@@ -271,6 +271,23 @@ TEST_F(Container, EventsReachTheHandlerUntilDisconnected) {
     EXPECT_EQ(handler.references, 1u);
 }
 
+// A control that refuses to let go of its connection still gets the sink and the handler released
+// when the container goes; an explicit disconnect keeps them, as it says.
+TEST_F(Container, DestroyReleasesTheEventsEvenWhenTheControlRefusesToDisconnect) {
+    HWND container = MakeContainer();
+    ASSERT_NE(container, nullptr);
+    Handler handler;
+    ASSERT_EQ(ConnectControlEvents(container, &handler, &kTestControlEvents), 1);
+    Log().refuseUnadvise = TRUE;
+    EXPECT_EQ(DisconnectControlEvents(container), 0);
+    EXPECT_EQ(handler.references, 2u);
+    EXPECT_EQ(Fire(5), S_OK);
+    DestroyWindow(container);
+    EXPECT_EQ(handler.references, 1u);
+    EXPECT_EQ(Log().live, 0);
+    EXPECT_EQ(handler.calls, (std::vector<DISPID>{5}));
+}
+
 TEST_F(Container, TearsDownOnDestroyAndSurvivesTheControlHoldingASite) {
     Log().keepSiteAfterClose = TRUE;
     HWND container = MakeContainer();

@@ -258,7 +258,7 @@ private:
             return S_OK;
         }
         STDMETHODIMP Unadvise(DWORD cookie) override {
-            if (cookie != 7 || !sink)
+            if (cookie != 7 || !sink || controlLog.refuseUnadvise)
                 return CONNECT_E_NOCONNECTION;
             sink->Release();
             sink = nullptr;

@@ -15,6 +15,7 @@ constexpr UINT kTestControlKey = VK_F5;
 struct TestControlLog {
     DWORD miscStatus;          // set by the test before creation: what GetMiscStatus answers
     BOOL keepSiteAfterClose;   // set by the test: SetClientSite(null) leaves heldSite held
+    BOOL refuseUnadvise;       // set by the test: Unadvise fails and the connection stays
     int live;                  // controls alive
     int clientSiteSet;
     int clientSiteCleared;

@@ -188,4 +188,50 @@ TEST_F(ColorsAndFontsTest, TheColourComboAnswersAndTheCustomEntryAsksForAColour)
     SetColorDialogResponder(nullptr);
 }
 
+// An entry draws its whole name, however long: the text beside the swatch is what DrawText gives
+// for the name on the cleared item.
+TEST_F(ColorsAndFontsTest, AnEntryDrawsItsWholeName) {
+    constexpr int kWidth = 2400, kHeight = 20;
+    const std::string name(200, 'x');
+    UiText[80] = name;  // entry 7
+    HWND combo = CreateColorCombo(window_, 9001, 0, 0, 300, 200, 0, 0, 1.0f, 1.0f);
+    ASSERT_NE(combo, nullptr);
+    BITMAPINFO info = {};
+    info.bmiHeader = {sizeof(BITMAPINFOHEADER), kWidth, -kHeight, 1, 32, BI_RGB};
+    void* bits = nullptr;
+    HDC dc = CreateCompatibleDC(nullptr);
+    HBITMAP bitmap = CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    ASSERT_NE(bitmap, nullptr);
+    HGDIOBJ old = SelectObject(dc, bitmap);
+    const auto* pixels = static_cast<const DWORD*>(bits);
+    auto textPart = [&] {
+        GdiFlush();
+        std::vector<DWORD> part;
+        for (int y = 0; y < kHeight; ++y)
+            part.insert(part.end(), pixels + y * kWidth + 28, pixels + (y + 1) * kWidth);
+        return part;
+    };
+
+    DRAWITEMSTRUCT item = {ODT_COMBOBOX, 9001, 7, ODA_DRAWENTIRE, 0, combo, dc, {0, 0, kWidth, kHeight}, 0};
+    EXPECT_EQ(SendMessageW(combo, WM_DRAWITEM, 9001, reinterpret_cast<LPARAM>(&item)), TRUE);
+    std::vector<DWORD> drawn = textPart();
+
+    RECT all = {0, 0, kWidth, kHeight};
+    FillRect(dc, &all, GetSysColorBrush(COLOR_WINDOW));
+    SetBkColor(dc, GetSysColor(COLOR_WINDOW));
+    SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
+    RECT box = {28, 0, kWidth, kHeight};
+    std::wstring wide(name.begin(), name.end());
+    DrawTextW(dc, wide.c_str(), -1, &box, DT_SINGLELINE | DT_VCENTER);
+    std::vector<DWORD> expected = textPart();
+    std::vector<DWORD> blank(expected.size(), expected.back());
+    EXPECT_NE(expected, blank);  // the name does show
+    EXPECT_TRUE(drawn == expected);
+
+    SelectObject(dc, old);
+    DeleteObject(bitmap);
+    DeleteDC(dc);
+    DestroyWindow(combo);
+}
+
 }  // namespace

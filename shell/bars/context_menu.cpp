@@ -4,6 +4,7 @@
 
 #include "app/language.h"
 #include "app/virn.h"
+#include "framework/component_text.h"
 #include "framework/sci_interface.h"
 #include "framework/text_convert.h"
 #include "app/command_ids.h"
@@ -24,7 +25,7 @@ HMENU BuildEditorContextMenu(const std::string& word) {
     if (SciGetSelectionStart(editor) == SciGetSelectionEnd(editor)) {
         if (NamesOpenableFile(word)) {
             AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
-            AppendMenuW(menu, MF_STRING, IDM_CONTEXT_OPEN_FILE_AT_CARET, AnsiToWide("Open " + word).c_str());
+            AppendMenuW(menu, MF_STRING, IDM_CONTEXT_OPEN_FILE_AT_CARET, (L"Open " + ComponentTextToWide(editor, word)).c_str());
         }
         for (const MenuRow& row : ContextMenuRows())
             if (ContextItemNeedsSelection(row.id))

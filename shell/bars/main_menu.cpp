@@ -90,16 +90,21 @@ void ApplyPositionFlags(HMENU bar) {
     }
 }
 
+// A menu whose block of ids is used up lists no more: a further id would be another item's.
 void AppendToolItem(const ToolMenuEntry& entry) {
     std::wstring caption = AnsiToWide(MenuCaptionOfName(entry.name));
     int id = 0;
     if (entry.documentation) {
         int k = Application->GetDocumentationItemCounter();
+        if (k > kToolMenuItemBlock)
+            return;
         id = IDM_DOCUMENTATION_ITEM_BASE + k;
         AppendMenuW(Application->GetDocumentationMenu(), MF_STRING, static_cast<UINT_PTR>(id), caption.c_str());
         Application->SetDocumentationItemCounter(k + 1);
     } else {
         int k = Application->GetToolItemCounter();
+        if (k > kToolMenuItemBlock)
+            return;
         id = IDM_TOOL_ITEM_BASE + k;
         AppendMenuW(Application->GetToolsMenu(), MF_STRING, static_cast<UINT_PTR>(id), caption.c_str());
         Application->SetToolItemCounter(k + 1);

@@ -97,7 +97,7 @@ std::vector<FrameCommandRow> BuildRows() {
         Row(IDM_SEARCH_FIND_PREVIOUS, OnFindReplace<&CFindReplace::FindPreviousFromSelection>),
         Row(IDM_SEARCH_FIND_AGAIN, OnFindReplace<&CFindReplace::FindAgain>),
         Row(IDM_SEARCH_GOTO_LINE, OnFrame<ShowGotoLineDialog>),
-        Row(IDM_SEARCH_TOGGLE_BOOKMARK, ToggleBookmarkLine, kEdit),
+        Row(IDM_SEARCH_TOGGLE_BOOKMARK, OnEditor<ToggleBookmark>, kEdit),
         Row(IDM_SEARCH_NEXT_BOOKMARK, OnEditor<GotoNextBookmark>, kEdit),
         Row(IDM_SEARCH_PREVIOUS_BOOKMARK, OnEditor<GotoPreviousBookmark>, kEdit),
         Row(IDM_SEARCH_CLEAR_BOOKMARKS, OnEditor<ClearBookmarks>, kEdit),

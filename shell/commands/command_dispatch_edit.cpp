@@ -97,12 +97,6 @@ void ShowFindOrReplace(const CommandCall& call) {
     FindReplaceMessage = Application->GetFindReplace().ShowDialog(call.frame, call.wParam);
 }
 
-void ToggleBookmarkLine(const CommandCall& call) {
-    ToggleBookmark(call.editor);
-    CommentSelectedLines(call.editor);
-    UncommentSelectedLines(call.editor);
-}
-
 void ShowProcedureList(const CommandCall&) {
     HWND combo = Application->GetProcedureCombo();
     if (!combo)

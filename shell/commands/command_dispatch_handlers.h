@@ -40,7 +40,6 @@ void InsertGuid(const CommandCall& call);
 
 // Search
 void ShowFindOrReplace(const CommandCall& call);
-void ToggleBookmarkLine(const CommandCall& call);
 void ShowProcedureList(const CommandCall& call);
 void OnProcedureComboNotice(const CommandCall& call);
 

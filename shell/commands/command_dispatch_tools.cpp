@@ -14,8 +14,6 @@ namespace {
 
 // A row for each id of a range handled alike; the documentation and tool items run to the end
 // of their id blocks, and a number without a menu item finds no record.
-constexpr int kItemBlock = 299;
-
 void StartListed(const CommandCall& call) { (void)StartListedProgram(call); }
 void Nothing(const CommandCall&) {}
 void About(const CommandCall& call) { ShowAbout(call.frame); }
@@ -69,8 +67,8 @@ std::vector<FrameCommandRow> BuildRows() {
         {IDM_HELP_WEB_FREEBASIC_FORUM, IDM_HELP_WEB_CODE_SEARCH, OpenWebPage, 0},
 
         // Items of the tools database, and the document window's own command
-        {IDM_DOCUMENTATION_ITEM_BASE + 1, IDM_DOCUMENTATION_ITEM_BASE + kItemBlock, OpenDocumentationItem, 0},
-        {IDM_TOOL_ITEM_BASE + 1, IDM_TOOL_ITEM_BASE + kItemBlock, RunUserTool, 0},
+        {IDM_DOCUMENTATION_ITEM_BASE + 1, IDM_DOCUMENTATION_ITEM_BASE + kToolMenuItemBlock, OpenDocumentationItem, 0},
+        {IDM_TOOL_ITEM_BASE + 1, IDM_TOOL_ITEM_BASE + kToolMenuItemBlock, RunUserTool, 0},
         Row(IDM_CONTEXT_OPEN_FILE_AT_CARET, OpenFileAtCaret),
     };
 }

@@ -3,6 +3,7 @@
 #include "app/language.h"
 #include "app/virn.h"
 #include "editing/procedure_navigation.h"
+#include "framework/component_text.h"
 #include "framework/control_wrappers.h"
 #include "framework/prompt_dialog.h"
 #include "framework/sci_interface.h"
@@ -121,7 +122,7 @@ void ToggleProcedureName(const CommandCall&) {
     app.SetShowProcedureName(1);
     ProcedureBounds bounds;
     FindEnclosingProcedure(bounds);
-    StatusSetText(app.GetStatusBar(), 4, AnsiToWide(bounds.name));
+    StatusSetText(app.GetStatusBar(), 4, ComponentTextToWide(app.GetActiveEditor(), bounds.name));
 }
 
 void BuildActiveDocument(const CommandCall& call) {

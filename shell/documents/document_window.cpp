@@ -6,6 +6,7 @@
 #include "app/language.h"
 #include "app/virn.h"
 #include "editing/procedure_bounds.h"
+#include "framework/component_text.h"
 #include "framework/control_wrappers.h"
 #include "framework/narvo.h"
 #include "framework/sci_interface.h"
@@ -81,7 +82,7 @@ void OnActivated() {
     ProcedureBounds bounds;
     FindEnclosingProcedure(bounds);
     if (HWND status = Application->GetStatusBar())
-        StatusSetChangedText(status, 4, AnsiToWide(bounds.name), 0);
+        StatusSetChangedText(status, 4, ComponentTextToWide(ActiveEditor(), bounds.name), 0);
 }
 
 // Asks once per change on disk whether to reload; No takes the new stamp as seen. Untitled

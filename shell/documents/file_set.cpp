@@ -39,15 +39,18 @@ void SaveFileSet() {
     IniWriteString(ini, kSection, kActiveKey, active);
 }
 
-// A missing file is passed over; the rest open.
+// The first empty entry ends the set; a missing file or an entry that names none is passed
+// over, and the rest open.
 void RestoreFileSet() {
     const std::wstring& ini = Application->GetSettingsFilePath();
     for (int k = 1;; ++k) {
         std::string entry = WideToAnsi(IniReadString(ini, kSection, EntryKey(k), L""));
+        if (entry.empty())
+            break;
         int caret = 0;
         std::string path;
         if (!ParseFileSetEntry(entry, caret, path))
-            break;
+            continue;
         std::wstring wide = AnsiToWide(path);
         if (!RegularFileExists(wide) || !OpenDocumentFile(wide))
             continue;

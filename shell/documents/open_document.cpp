@@ -6,6 +6,7 @@
 
 #include "app/language.h"
 #include "app/virn.h"
+#include "framework/component_text.h"
 #include "framework/control_wrappers.h"
 #include "framework/sci_interface.h"
 #include "framework/shell_dialogs.h"
@@ -52,11 +53,8 @@ bool FindsFile(const std::wstring& path) {
 // then the trailing blanks trimmed when the setting asks for it.
 std::string DocumentText(HWND editor, const std::string& bytes) {
     std::string text = bytes;
-    if (HasUtf16Mark(text)) {
-        std::wstring units = Utf16CodeUnits(std::string_view(text).substr(2));
-        bool utf8 = SciGetCodePage(editor) == CP_UTF8;
-        text = utf8 ? WideToUtf8(units) : WideToAnsi(units);
-    }
+    if (HasUtf16Mark(text))
+        text = WideToComponentText(editor, Utf16CodeUnits(std::string_view(text).substr(2)));
     if (Application->GetTrimTrailingBlanks() == 1)
         text = TrimTrailingBlanks(text);
     return text;
@@ -231,10 +229,11 @@ std::vector<std::wstring> CollectDroppedFiles(HDROP drop) {
     return files;
 }
 
-// The include file named at the caret: a name with a folder part as given; a bare name beside
-// the document first, then along the include folders of the current compile mode.
+// The include file named at the caret (in the document's code page): a name with a folder part
+// as given; a bare name beside the document first, then along the include folders of the current
+// compile mode.
 void OpenIncludeFile(HWND document, const std::string& name) {
-    std::wstring wide = AnsiToWide(name);
+    std::wstring wide = ComponentTextToWide(GetDlgItem(document, IDC_EDITOR), name);
     std::wstring path;
     if (HoldsPathSeparator(wide)) {
         path = wide;

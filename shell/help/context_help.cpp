@@ -6,6 +6,7 @@
 #include "app/message_box.h"
 #include "app/virn.h"
 #include "editing/keyword_lists.h"
+#include "framework/component_text.h"
 #include "framework/help_calls.h"
 #include "framework/ole_container.h"
 #include "framework/sci_interface.h"
@@ -45,7 +46,7 @@ bool WordAtCaret(HWND editor, const std::string& compilerList, std::string* word
     bool after = end < SciGetTextLength(editor);  // a word at the end keeps its last character
     std::string range = SciGetTextRange(editor, start - (before ? 1 : 0), end + (after ? 1 : 0));
     std::string bytes = HelpWord(range, before, after, compilerList);
-    *word = SciGetCodePage(editor) == CP_UTF8 ? WideToAnsi(Utf8ToWide(bytes)) : bytes;
+    *word = ComponentTextToAnsi(editor, bytes);
     return true;
 }
 

@@ -5,6 +5,7 @@
 #include "shell/bars/context_menu.h"
 #include "shell/bars/main_menu.h"
 #include "shell/bars/main_menu_table.h"
+#include "shell/commands/tool_menu_keys.h"
 #include "testing/frame_fixture.h"
 #include "trm/trm.h"
 
@@ -179,6 +180,35 @@ TEST_F(MainMenu, ToolsShownInMenuGoToToolsOrDocumentationByPath) {
     EXPECT_EQ(ItemsOf(Application->GetToolsMenu()), (Items{{4501, L"Omega"}, {4502, L"Delta Notes"}}));
     EXPECT_EQ(Application->GetDocumentationItemCounter(), 4);
     EXPECT_EQ(Application->GetToolItemCounter(), 3);
+}
+
+// Each menu has a block of 299 ids: the records after a block's worth get no item, in either menu,
+// and no two items share an id. The tools sort first, so a shared id would take a tool's key.
+TEST_F(MainMenu, EachMenuListsAtMostItsBlockOfIdsInKeyOrder) {
+    auto numbered = [](int k) {
+        std::string n = std::to_string(k);
+        return std::string(3 - n.size(), '0') + n;
+    };
+    std::vector<std::string> records;
+    for (int k = 1; k <= 300; ++k)
+        records.push_back(ToolRecordText("A tool " + numbered(k), "C:\\tool.exe", '1'));
+    for (int k = 1; k <= 301; ++k)
+        records.push_back(ToolRecordText("B help " + numbered(k), "C:\\help.chm", '1'));
+    BuildMainMenuFor(frame_, MakeToolsFolder(records));
+    using Items = std::vector<std::pair<UINT, std::wstring>>;
+    Items tools, documentation;
+    for (int k = 1; k <= 299; ++k) {
+        std::string n = numbered(k);
+        tools.push_back({4500 + k, L"A tool " + std::wstring(n.begin(), n.end())});
+        documentation.push_back({4200 + k, L"B help " + std::wstring(n.begin(), n.end())});
+    }
+    EXPECT_EQ(ItemsOf(Application->GetToolsMenu()), tools);
+    EXPECT_EQ(ItemsOf(Application->GetDocumentationMenu()), documentation);
+    EXPECT_EQ(Application->GetToolItemCounter(), 300);
+    EXPECT_EQ(Application->GetDocumentationItemCounter(), 300);
+    EXPECT_EQ(ToolMenuKey(4501), std::optional<std::string>("A tool 001"));
+    EXPECT_EQ(ToolMenuKey(4500), std::nullopt);
+    EXPECT_EQ(ToolMenuKey(4800), std::nullopt);
 }
 
 TEST_F(MainMenu, ABlankNamedToolStillGetsAnItem) {

@@ -23,6 +23,8 @@
 #include "testing/numbered_texts.h"
 #include "testing/test_clipboard.h"
 
+#include "third_party/scite-src/scintilla/include/Scintilla.h"
+
 #include <windows.h>
 #include <commctrl.h>
 
@@ -557,6 +559,31 @@ TEST_F(CommandDispatch, ProcedureNameTogglesWithAndWithoutADocument) {
     EXPECT_FALSE(StatusText(status_, 4).empty());
     Send(IDM_VIEW_SHOW_PROCEDURE_NAME);
     EXPECT_EQ(StatusText(status_, 4), L"");
+}
+
+// A UTF-8 document's procedure name keeps its characters on each way into the status bar: the
+// View toggle, the document's activation and the caret's move.
+TEST_F(CommandDispatch, ProcedureNameOfAUtf8DocumentKeepsItsCharacters) {
+    Application->SetUnicodeEnabled(1);
+    Application->SetShowProcedureName(0);
+    const std::wstring name = L"Gr\u00F6\u00DFe";
+    HWND document = OpenFile(L"utf8.bas", "Sub Gr\xC3\xB6\xC3\x9F" "e()\r\n  x = 1\r\nEnd Sub\r\n");
+    SciGotoPos(Editor(), 16);
+    Send(IDM_VIEW_SHOW_PROCEDURE_NAME);
+    EXPECT_EQ(StatusText(status_, 4), name);
+
+    OpenFile(L"other.bas", "x = 1\r\n");
+    EXPECT_EQ(StatusText(status_, 4), L"");
+    MdiActivate(Client(), document);
+    DrainMessages();
+    EXPECT_EQ(StatusText(status_, 4), name);
+
+    StatusSetText(status_, 4, L"");
+    SCNotification update = {};
+    update.nmhdr = {Editor(), static_cast<UINT_PTR>(IDC_EDITOR), static_cast<UINT>(SCN_UPDATEUI)};
+    update.updated = SC_UPDATE_SELECTION;
+    SendMessageW(document, WM_NOTIFY, IDC_EDITOR, reinterpret_cast<LPARAM>(&update));
+    EXPECT_EQ(StatusText(status_, 4), name);
 }
 
 TEST_F(CommandDispatch, ZoomInAndOutChangeTheZoom) {

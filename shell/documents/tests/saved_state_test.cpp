@@ -156,6 +156,9 @@ TEST_F(RecentFiles, PurgeKeepsExistingFilesAndABadIndexIsBounded) {
     Application->AddRecentFile("C:\\nowhere\\gone.bas");
     Application->AddRecentFile(kept);
     Application->AddRecentFile(WideToAnsi(folder_));  // a folder is no file
+    // Names with wildcards are no files, though the system's search matches them with one.
+    Application->AddRecentFile(WideToAnsi(folder_) + "\\k*.bas");
+    Application->AddRecentFile(WideToAnsi(folder_) + "\\kept.ba?");
     Application->PurgeRecentFiles();
     EXPECT_EQ(Stored(), (std::vector<std::string>{kept}));
     IniWriteString(Application->GetSettingsFilePath(), L"Recent files", L"Index", L"100000");
@@ -191,11 +194,15 @@ TEST_F(FileSet, SavedDocumentsReopenWithTheirCaretsAndTheFrontOneInFront) {
     EXPECT_EQ(SciGetCurrentPos(Application->GetActiveEditor()), 1234567);
 }
 
-TEST_F(FileSet, AMissingFileIsPassedOverAndAnUnknownFrontChangesNothing) {
+// Only the first empty entry ends the set; a missing file or an entry without its bar is passed over.
+TEST_F(FileSet, AMissingFileOrABadEntryIsPassedOverAndAnUnknownFrontChangesNothing) {
     std::wstring a = MakeFile(L"a.bas");
+    std::wstring b = MakeFile(L"b.bas");
     std::wstring ini = Application->GetSettingsFilePath();
     IniWriteString(ini, L"File set", L"File 1", L"000000|C:\\nowhere\\gone.bas");
-    IniWriteString(ini, L"File set", L"File 2", L"000001|" + a);
+    IniWriteString(ini, L"File set", L"File 2", L"written by hand");
+    IniWriteString(ini, L"File set", L"File 3", L"000001|" + a);
+    IniWriteString(ini, L"File set", L"File 5", L"000000|" + b);
     IniWriteString(ini, L"File set", L"Active File", L"Untitled2.bas");
     RestoreFileSet();
     EXPECT_EQ(frame_->DocumentWindows(), 1);
