@@ -144,6 +144,13 @@ void LoadEditorBytes(HWND editor, const std::string& bytes) {
 HWND OpenDocumentFile(const std::wstring& path) {
     if (path.empty())
         return nullptr;
+    // Documents are named in ANSI text: a name that the ANSI code page cannot hold would become
+    // another file's name ("?" or a look-alike letter), which Save would then write.
+    if (AnsiToWide(WideToAnsi(path)) != path) {
+        ShowMessage(nullptr, FileErrorText(2, ERROR_INVALID_NAME, 245) + L"\r\n" + path,
+                    kReadFailureStyle);
+        return nullptr;
+    }
     HWND open = FindOpenDocument(path);
     FileRead file = ReadWholeFile(path, open ? MissingFile::Fail : MissingFile::Create);
     if (file.error) {

@@ -157,6 +157,19 @@ TEST_F(DocumentTest, ANewNameOpensAsAnEmptyFileButAMissingFolderFails) {
     EXPECT_EQ(OpenDocumentFile(L""), nullptr);
 }
 
+TEST_F(DocumentTest, ANameTheAnsiCodePageCannotHoldIsRefusedAndNoOtherFileIsMade) {
+    const std::wstring omega = Path(L"\u03A9mega.bas");  // windows-1252 would make it "Omega"
+    WriteBytes(omega, "x = 1");
+    EXPECT_EQ(OpenDocumentFile(omega), nullptr);
+    EXPECT_EQ(OpenDocumentFile(Path(L"new\u03A9.bas")), nullptr);
+    EXPECT_EQ(DocumentCount(), 0);
+    EXPECT_FALSE(FileThere(Path(L"new\u03A9.bas")));
+    EXPECT_FALSE(FileThere(Path(L"newO.bas")));
+    EXPECT_EQ(ReadBytes(omega), "x = 1");
+    ASSERT_EQ(boxes_.asked.size(), 2u);
+    EXPECT_EQ(boxes_.asked[0].text, L"T2 123T245\r\n" + omega);
+}
+
 TEST_F(DocumentTest, AFileHeldOpenByAnotherProgramIsReported) {
     WriteBytes(Path(L"held.bas"), "x");
     HANDLE held = CreateFileW(Path(L"held.bas").c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
