@@ -17,12 +17,16 @@ std::wstring PageText(const std::string& page) {
     return DeclaredPageEncoding(page) == PageEncoding::Utf8 ? Utf8ToWide(page) : AnsiToWide(page);
 }
 
+// The page goes into the blank document once the browser has made it; the user may have closed
+// the pop-up meanwhile.
 void ShowPage(HWND container, const std::string& page) {
     IWebBrowser2* browser = BrowserOfContainer(container);
     if (!browser)
         return;
     NavigateBrowser(browser, L"about:blank");
-    WriteBrowserPage(browser, PageText(page));
+    WaitForBrowserReady(browser, kBlankPageTimeoutMs);
+    if (IsWindow(container))
+        WriteBrowserPage(browser, PageText(page));
     browser->Release();
 }
 
