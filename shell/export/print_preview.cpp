@@ -9,12 +9,13 @@
 #include "framework/narvo.h"
 #include "framework/ole_container.h"
 #include "framework/text_convert.h"
+#include "shell/export/ansi_code_page.h"
 #include "shell/export/print_page_text.h"
 
 namespace {
 
 std::wstring PageText(const std::string& page) {
-    return DeclaredPageEncoding(page) == PageEncoding::Utf8 ? Utf8ToWide(page) : AnsiToWide(page);
+    return DeclaresUtf8(page) ? Utf8ToWide(page) : CodePageToWide(page, SystemAnsiCodePage());
 }
 
 // The page goes into the blank document once the browser has made it; the user may have closed
