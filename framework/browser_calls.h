@@ -14,3 +14,6 @@ HRESULT WriteBrowserPage(IWebBrowser2* browser, const std::wstring& page);
 HRESULT ExecBrowserCommand(IWebBrowser2* browser, OLECMDID command, OLECMDEXECOPT option, VARIANT* in);
 // Waits, dispatching messages, until the browser's page is complete or timeoutMs ran out.
 bool WaitForBrowserReady(IWebBrowser2* browser, DWORD timeoutMs);
+// How long a page written into the blank document waits for it: a real engine makes it some time
+// after Navigate2, and a browser with no HTML engine never does, which must not hang the caller.
+constexpr DWORD kBlankPageTimeoutMs = 3000;

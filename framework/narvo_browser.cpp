@@ -11,8 +11,6 @@
 namespace {
 
 constexpr DWORD kDefaultBrowserStyle = WS_VISIBLE | WS_TABSTOP;
-// A browser that never completes its blank page (no HTML engine) must not hang the caller.
-constexpr DWORD kReadyTimeoutMs = 3000;
 
 bool IsInlinePage(const std::wstring& text) {
     static const wchar_t kPrefix[] = L"MSHTML:";
@@ -44,8 +42,12 @@ HWND CNarvo::MakeBrowser(HWND parent, int id, const std::wstring& text, IDispatc
     if (eventHandler)
         ConnectControlEvents(container, eventHandler, nullptr);
     NavigateBrowser(browser, L"about:blank");
-    if (zoom_ != 100 || scaleX_ != 1.0f) {
-        WaitForBrowserReady(browser, kReadyTimeoutMs);
+    bool zoomed = zoom_ != 100 || scaleX_ != 1.0f;
+    bool inlinePage = IsInlinePage(text);
+    // The zoom and an inline page act on the blank document, which must exist first.
+    if (zoomed || inlinePage)
+        WaitForBrowserReady(browser, kBlankPageTimeoutMs);
+    if (zoomed) {
         VARIANT percent;
         VariantInit(&percent);
         percent.vt = VT_I4;
@@ -53,7 +55,7 @@ HWND CNarvo::MakeBrowser(HWND parent, int id, const std::wstring& text, IDispatc
         ExecBrowserCommand(browser, static_cast<OLECMDID>(63),  // optical zoom
                             OLECMDEXECOPT_DODEFAULT, &percent);
     }
-    if (IsInlinePage(text))
+    if (inlinePage)
         WriteBrowserPage(browser, text.substr(7));
     else
         NavigateBrowser(browser, text);

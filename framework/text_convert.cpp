@@ -1,4 +1,4 @@
-// ANSI or UTF-8 <-> UTF-16.
+// ANSI, UTF-8 or another code page <-> UTF-16.
 #include "framework/text_convert.h"
 
 #include <windows.h>
@@ -33,3 +33,5 @@ std::wstring AnsiToWide(std::string_view text) { return ToWide(CP_ACP, text); }
 std::string WideToAnsi(std::wstring_view text) { return FromWide(CP_ACP, text); }
 std::wstring Utf8ToWide(std::string_view text) { return ToWide(CP_UTF8, text); }
 std::string WideToUtf8(std::wstring_view text) { return FromWide(CP_UTF8, text); }
+std::wstring CodePageToWide(std::string_view text, unsigned codePage) { return ToWide(codePage, text); }
+std::string WideToCodePage(std::wstring_view text, unsigned codePage) { return FromWide(codePage, text); }

@@ -1,4 +1,5 @@
-// Conversion between byte text in the system ANSI code page and UTF-16, done only at Win32 calls.
+// Conversion between byte text in the system ANSI code page (or another named one) and UTF-16,
+// done only at Win32 calls.
 #pragma once
 
 #include <string>
@@ -8,3 +9,5 @@ std::wstring AnsiToWide(std::string_view text);
 std::string WideToAnsi(std::wstring_view text);
 std::wstring Utf8ToWide(std::string_view text);
 std::string WideToUtf8(std::wstring_view text);
+std::wstring CodePageToWide(std::string_view text, unsigned codePage);
+std::string WideToCodePage(std::wstring_view text, unsigned codePage);

@@ -1,18 +1,29 @@
-// The XHTML page of a source: any source, title and font name give a well-formed page (libxml2's
-// parser decides) in the declared encoding, with the header and footer of the page rules.
-// Input: font size, tab width and encoding bytes, the title, the font name, the keyword text,
+// The XHTML page of a source: any source, title and font name give a page with the header and
+// footer of the page rules, whose declaration names its code page; in UTF-8 and the single-byte
+// pages it is well-formed (libxml2's parser decides). A double-byte page is promised whole pairs
+// only, not a character for each pair, so its parse is not checked.
+// Input: font size, tab width and code page bytes, the title, the font name, the keyword text,
 // then the source.
 #include "fuzz/fuzz_support.h"
+#include "shell/export/page_charset.h"
 #include "shell/export/xhtml_page.h"
 
 #include <libxml/parser.h>
 #include <libxml/tree.h>
 
 #include <cstring>
+#include <iterator>
 
 namespace {
 
 constexpr std::string_view kFooter = "</p>\r\n</td>\r\n</tr>\r\n</table>\r\n</body>\r\n</html>\r\n";
+// The code pages a page can be in; the first two were the only ones before.
+constexpr unsigned kCodePages[] = {1252, kUtf8CodePage, 1250, 1251, 1253, 1255, 1257, 874,
+                                   932,  936,           949,  950};
+
+bool DoubleByte(unsigned codePage) {
+    return codePage == 932 || codePage == 936 || codePage == 949 || codePage == 950;
+}
 
 void Quiet(void*, const char*, ...) {}
 
@@ -44,7 +55,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     XhtmlPageOptions options;
     options.fontSize = in.Number(-2, 200);
     options.tabWidth = in.Number(-1, 254);
-    options.encoding = in.Flag() ? PageEncoding::Utf8 : PageEncoding::Windows1252;
+    options.codePage = kCodePages[in.Byte() % std::size(kCodePages)];
     options.title = in.Part();
     options.fontName = in.Part();
     options.keywordText = in.Part();
@@ -55,11 +66,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(page.empty() == none);
     if (none)
         return 0;
-    const char* declaration = options.encoding == PageEncoding::Utf8
-                                  ? "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n"
-                                  : "<?xml version=\"1.0\" encoding=\"windows-1252\"?>\r\n";
+    std::string declaration =
+        "<?xml version=\"1.0\" encoding=\"" + CharsetOfCodePage(options.codePage) + "\"?>\r\n";
     FUZZ_CHECK(StartsWith(page, declaration));
     FUZZ_CHECK(page.size() >= kFooter.size() && page.compare(page.size() - kFooter.size(), kFooter.size(), kFooter) == 0);
-    FUZZ_CHECK(WellFormedHtml(page));
+    FUZZ_CHECK(DoubleByte(options.codePage) || WellFormedHtml(page));
     return 0;
 }

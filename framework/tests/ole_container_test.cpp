@@ -6,6 +6,7 @@
 #include "framework/narvo.h"
 #include "framework/tests/test_control.h"
 #include "framework/win32_helpers.h"
+#include "testing/fake_browser.h"
 #include "testing/fake_dispatch.h"
 
 #include <gtest/gtest.h>
@@ -339,6 +340,32 @@ TEST_F(Container, MakesTheRealBrowserWithoutHangingAtAHighDpi) {
     EXPECT_EQ(r.right, 300);  // 200 at 144 DPI
     object->Release();
     EXPECT_NE(owner_.MakeBrowser(frame_, 102, L"", nullptr, 0, 0, 20, 20, 0, 0, 0), nullptr);
+}
+
+// A page given inline is written only once the blank page is complete, at any zoom; a URL
+// needs no wait.
+TEST_F(Container, TheBrowserMakerWritesItsPageOnceTheBlankPageIsComplete) {
+    SetProgIdCreator(FakeBrowser::Create);
+    FakeBrowser& browser = FakeBrowser::Instance();
+    using Calls = std::vector<std::wstring>;
+    struct Case {
+        int dpi;
+        const wchar_t* text;
+        Calls calls;
+    };
+    const Case cases[] = {
+        {96, L"MSHTML:<p>page</p>", Calls{L"navigate about:blank", L"document"}},
+        {144, L"mshtml:<p>page</p>", Calls{L"navigate about:blank", L"exec 63", L"document"}},
+        {96, L"http://example.com/", Calls{L"navigate about:blank", L"navigate http://example.com/"}},
+    };
+    int id = 101;
+    for (const Case& c : cases) {
+        browser.Reset();
+        owner_.SetDpi(c.dpi);
+        ASSERT_NE(owner_.MakeBrowser(frame_, id++, c.text, nullptr, 0, 0, 50, 50, 0, 0, 0), nullptr);
+        EXPECT_EQ(browser.calls, c.calls) << c.text;
+    }
+    browser.Reset();
 }
 
 TEST(OleHelpers, CheckedCallsTolerateNull) {

@@ -18,6 +18,13 @@ constexpr int kDocumentImage = 0;
 HWND Tabs() { return Application->GetDocumentTabs(); }
 ItemList& List() { return Application->GetOpenDocumentsList(); }
 
+void RenameTabAt(int index, const std::wstring& path) {
+    if (index < 0)
+        return;
+    List().Set(index + 1, path);
+    TabSetItemText(Tabs(), index, FileNameOf(path));
+}
+
 }  // namespace
 
 // The frame's WM_SIZE gives the strip its final place under the toolbar.
@@ -43,12 +50,12 @@ void AddDocumentTab(const std::wstring& path) {
 
 // Found by its old path, not the selected tab: a saved document can be one in the background.
 void RenameDocumentTab(const std::wstring& oldPath, const std::wstring& path) {
-    int index = FindDocumentTabIndex(oldPath);
-    if (index < 0)
-        return;
-    List().Set(index + 1, path);
-    TabSetItemText(Tabs(), index, FileNameOf(path));
+    RenameTabAt(FindDocumentTabIndex(oldPath), path);
 }
+
+// The document made last has the last entry: its path may also be that of an open document (a
+// template file that the user has open), so it is not looked up by path.
+void RenameNewestDocumentTab(const std::wstring& path) { RenameTabAt(List().Count() - 1, path); }
 
 std::wstring DocumentTabPath(int index) { return List().Get(index + 1); }
 

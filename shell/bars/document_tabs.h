@@ -11,6 +11,7 @@ class CNarvo;
 HWND CreateDocumentTabs(CNarvo& frame);
 void AddDocumentTab(const std::wstring& path);
 void RenameDocumentTab(const std::wstring& oldPath, const std::wstring& path);
+void RenameNewestDocumentTab(const std::wstring& path);
 std::wstring DocumentTabPath(int index);
 int FindDocumentTabIndex(const std::wstring& path);
 void ActivateDocumentByPath(const std::wstring& path);

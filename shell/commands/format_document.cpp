@@ -12,6 +12,7 @@
 #include "framework/win32_helpers.h"
 #include "app/message_box.h"
 #include "shell/bars/status_bar.h"
+#include "shell/documents/document_file_io.h"
 #include "shell/startup/temp_cleanup.h"
 
 #include <commctrl.h>
@@ -47,8 +48,78 @@ void ShowFormatterError(const FormatterResult& result) {
     ShowMessage(nullptr, text, MB_ICONEXCLAMATION, UiTextWide(caption));
 }
 
-std::wstring TempOutputFile() {
-    std::wstring folder = UserTempFolder();
+FormatFileStep failingStep = FormatFileStep::None;
+DWORD failingError = 0;
+
+// The file steps of one run: each runs only while the ones before worked, and the first that
+// fails is told to the user with its path.
+class FileSteps {
+public:
+    template <class Step>
+    bool Run(FormatFileStep step, const std::wstring& path, Step work) {
+        if (failed_ != FormatFileStep::None)
+            return false;
+        DWORD error = 0;
+        if (step == failingStep) {
+            failingStep = FormatFileStep::None;
+            error = failingError;
+        } else if (work()) {
+            return true;
+        } else {
+            error = GetLastError();
+        }
+        failed_ = step;
+        error_ = error;
+        path_ = path;
+        return false;
+    }
+    bool Failed() const { return failed_ != FormatFileStep::None; }
+    // The message of the failed step; -1, the result of a run that changed no file.
+    int Report() const;
+
+private:
+    FormatFileStep failed_ = FormatFileStep::None;
+    DWORD error_ = 0;
+    std::wstring path_;
+};
+
+// A built-in text, for what the language file has no text for: "... (error N)."
+std::wstring BuiltInErrorText(const wchar_t* text, DWORD error) {
+    return text + std::to_wstring(error) + L").";
+}
+
+std::wstring StepFailureText(FormatFileStep step, DWORD error) {
+    switch (step) {
+    case FormatFileStep::BackupCopy:
+        return BuiltInErrorText(L"The backup copy could not be made (error ", error);
+    case FormatFileStep::Read:
+        return FileErrorText(2, error, 245);
+    case FormatFileStep::TemporaryName:
+        return BuiltInErrorText(L"No temporary file could be made (error ", error);
+    case FormatFileStep::Write:
+        return FileErrorText(2, error, 255);
+    case FormatFileStep::CopyBack:
+        return BuiltInErrorText(L"The formatted text could not be copied back (error ", error);
+    case FormatFileStep::None:
+        break;
+    }
+    return std::wstring();
+}
+
+int FileSteps::Report() const {
+    if (Failed())
+        ShowMessage(nullptr, StepFailureText(failed_, error_) + kLineEnd + path_, MB_ICONERROR,
+                    UiTextWide(19));
+    return -1;
+}
+
+// GetTempFileNameW makes names in a folder of at most MAX_PATH - 14 characters; with a longer
+// one some systems run past the name's buffer instead of failing.
+std::wstring TempOutputFile(const std::wstring& folder) {
+    if (folder.size() > MAX_PATH - 14) {
+        SetLastError(ERROR_BUFFER_OVERFLOW);
+        return std::wstring();
+    }
     wchar_t name[MAX_PATH] = {};
     if (folder.empty() || GetTempFileNameW(folder.c_str(), L"fmt", 0, name) == 0)
         return std::wstring();
@@ -106,7 +177,15 @@ void PutBack(HWND frame, HWND editor, const std::wstring& exchange) {
 
 }  // namespace
 
-std::wstring ReformatTempFile() { return UserTempFolder() + L"coucou.txt"; }
+std::wstring ReformatTempFile() {
+    std::wstring folder = UserTempFolder();
+    return folder.empty() ? folder : folder + L"coucou.txt";
+}
+
+void FailNextFormatStep(FormatFileStep step, DWORD error) {
+    failingStep = step;
+    failingError = error;
+}
 
 int FormatSourceFile(const std::wstring& path) {
     if (path.empty())
@@ -117,27 +196,32 @@ int FormatSourceFile(const std::wstring& path) {
     }
     FormatterOptions options;
     options.IndentStep = Application ? Application->GetTabSize() : 3;
+    FileSteps steps;
     const std::wstring backup = path + L".bak";
-    if (!CopyFileW(path.c_str(), backup.c_str(), FALSE))
-        return -1;
-    std::optional<std::string> source = ReadWholeFile(backup);
-    DeleteFileW(backup.c_str());
-    if (!source)
-        return -1;
-    const std::wstring output = TempOutputFile();
-    if (output.empty())
-        return -1;
+    bool copied = steps.Run(FormatFileStep::BackupCopy, backup,
+                            [&] { return CopyFileW(path.c_str(), backup.c_str(), FALSE) != FALSE; });
+    std::optional<std::string> source;
+    steps.Run(FormatFileStep::Read, backup, [&] { return (source = ReadWholeFile(backup)).has_value(); });
+    if (copied)
+        DeleteFileW(backup.c_str());
+    const std::wstring folder = UserTempFolder();
+    std::wstring output;
+    steps.Run(FormatFileStep::TemporaryName, folder,
+              [&] { return !(output = TempOutputFile(folder)).empty(); });
+    if (steps.Failed())
+        return steps.Report();
     FormatterResult result = RunWithProgress(*source, options);
-    bool written = false;
-    if (result.error == FormatterError::None)
-        written = WriteWholeFileBytes(output, result.text) &&
-                  CopyFileW(output.c_str(), path.c_str(), FALSE);
+    if (result.error == FormatterError::None) {
+        steps.Run(FormatFileStep::Write, output, [&] { return WriteWholeFileBytes(output, result.text); });
+        steps.Run(FormatFileStep::CopyBack, path,
+                  [&] { return CopyFileW(output.c_str(), path.c_str(), FALSE) != FALSE; });
+    }
     DeleteFileW(output.c_str());
     if (result.error != FormatterError::None) {
         ShowFormatterError(result);
         return result.errorLine;
     }
-    return written ? 0 : -1;
+    return steps.Failed() ? steps.Report() : 0;
 }
 
 void ReformatActiveDocument(HWND frame) {
@@ -148,12 +232,28 @@ void ReformatActiveDocument(HWND frame) {
         return;
     std::wstring path = GetWindowTextString(document);
     std::wstring name = path.substr(path.find_last_of(L"\\/") + 1);
-    if (RefusedByName(name) || !UserAgrees())
+    if (RefusedByName(name))
+        return;
+    // Without a temporary folder the exchange file would be a bare name in the current folder,
+    // which can be a file of the user's.
+    const std::wstring exchange = ReformatTempFile();
+    if (exchange.empty()) {
+        DWORD error = GetLastError();
+        ShowMessage(frame, BuiltInErrorText(L"The user's temporary folder could not be read (error ", error),
+                    MB_ICONERROR, UiTextWide(19));
+        return;
+    }
+    if (!UserAgrees())
         return;
     int line = SciLineFromPosition(editor, SciGetCurrentPos(editor)) + 1;
-    const std::wstring exchange = ReformatTempFile();
     std::string text = SciGetTextBytes(editor) + "\r\n";
-    if (!WriteWholeFileBytes(exchange, text) || !RegularFileExists(exchange))
+    if (!WriteWholeFileBytes(exchange, text)) {
+        ShowMessage(frame, FileErrorText(2, GetLastError(), 255) + kLineEnd + exchange, MB_ICONERROR,
+                    UiTextWide(19));
+        DeleteFileW(exchange.c_str());
+        return;
+    }
+    if (!RegularFileExists(exchange))
         return;
     int result = FormatSourceFile(exchange);
     if (result == 0)

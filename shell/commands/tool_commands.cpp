@@ -139,7 +139,8 @@ void FindInFiles(const CommandCall&) {
 }
 
 // An untitled document is explored in the current folder, and only when its copy is there;
-// any other document's folder becomes the current folder first.
+// any other document's folder becomes the current folder first (a drive's root with its
+// backslash, as for the user tools).
 void ExploreDocumentFolder(const CommandCall&) {
     std::wstring caption = ActiveDocumentCaption();
     if (IsUntitledDocument(caption)) {
@@ -147,8 +148,7 @@ void ExploreDocumentFolder(const CommandCall&) {
             ExploreCurrentFolder();
         return;
     }
-    size_t cut = caption.find_last_of(L'\\');
-    SetCurrentDirectoryW(cut == std::wstring::npos ? L"" : caption.substr(0, cut).c_str());
+    SetCurrentDirectoryW(FolderOfFile(caption).c_str());
     ExploreCurrentFolder();
 }
 

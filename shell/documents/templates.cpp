@@ -91,7 +91,7 @@ void NewDocumentFromTemplate(HWND owner, int k) {
     std::wstring title = AnsiToWide("Untitled" + std::to_string(Application->NextUntitledNumber()) + t.extension)
                              .substr(0, kTitleLimit);
     SetWindowTextW(document, title.c_str());
-    RenameDocumentTab(AnsiToWide(path), title);
+    RenameNewestDocumentTab(title);
     ConfigureEditor(editor, t.extension);
     ReplaceNextWholeWord(direct, "|", "");
     SciSetSavePointDirect(direct);

@@ -5,9 +5,9 @@
 #include <cctype>
 #include <string>
 
-PageEncoding DeclaredPageEncoding(std::string_view page) {
+bool DeclaresUtf8(std::string_view page) {
     std::string line(page.substr(0, page.find_first_of("\r\n")));
     std::transform(line.begin(), line.end(), line.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return line.find("encoding=\"utf-8\"") != std::string::npos ? PageEncoding::Utf8 : PageEncoding::Windows1252;
+    return line.find("encoding=\"utf-8\"") != std::string::npos;
 }

@@ -9,20 +9,25 @@
 #include "framework/narvo.h"
 #include "framework/ole_container.h"
 #include "framework/text_convert.h"
+#include "shell/export/ansi_code_page.h"
 #include "shell/export/print_page_text.h"
 
 namespace {
 
 std::wstring PageText(const std::string& page) {
-    return DeclaredPageEncoding(page) == PageEncoding::Utf8 ? Utf8ToWide(page) : AnsiToWide(page);
+    return DeclaresUtf8(page) ? Utf8ToWide(page) : CodePageToWide(page, SystemAnsiCodePage());
 }
 
+// The page goes into the blank document once the browser has made it; the user may have closed
+// the pop-up meanwhile.
 void ShowPage(HWND container, const std::string& page) {
     IWebBrowser2* browser = BrowserOfContainer(container);
     if (!browser)
         return;
     NavigateBrowser(browser, L"about:blank");
-    WriteBrowserPage(browser, PageText(page));
+    WaitForBrowserReady(browser, kBlankPageTimeoutMs);
+    if (IsWindow(container))
+        WriteBrowserPage(browser, PageText(page));
     browser->Release();
 }
 

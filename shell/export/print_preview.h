@@ -11,6 +11,7 @@ constexpr int kPreviewBrowserId = 101;
 constexpr int kPreviewPrintId = 102;
 constexpr int kPreviewPreviewId = 103;
 
-// page: the byte text of an XHTML page, converted with the encoding its first line declares.
+// page: the byte text of an XHTML page, in UTF-8 when its first line says so, else in the
+// system's ANSI code page.
 void ShowHtmlPrintPreview(HWND owner, const std::string& page);
 LRESULT CALLBACK HtmlPrintPreviewProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);

@@ -7,20 +7,22 @@
 #include "framework/text_convert.h"
 #include "shell/bars/status_bar.h"
 #include "shell/documents/document_window.h"
+#include "shell/export/ansi_code_page.h"
+#include "shell/export/page_charset.h"
 #include "shell/export/xhtml_page.h"
 
 #include <windows.h>
 
 namespace {
 
-// The title is the document window's caption in the page's encoding.
-std::string DocumentTitle(HWND editor, PageEncoding encoding) {
+// The title is the document window's caption in the page's code page.
+std::string DocumentTitle(HWND editor, unsigned codePage) {
     HWND document = GetParent(editor);
     int n = GetWindowTextLengthW(document);
     std::wstring caption(static_cast<size_t>(n > 0 ? n : 0), L'\0');
     if (n > 0)
         caption.resize(static_cast<size_t>(GetWindowTextW(document, caption.data(), n + 1)));
-    return encoding == PageEncoding::Utf8 ? WideToUtf8(caption) : WideToAnsi(caption);
+    return WideToCodePage(caption, codePage);
 }
 
 std::string SourceText(intptr_t direct, int selectionOnly) {
@@ -48,15 +50,13 @@ std::string ExportDocumentToXhtml(int newDocument, int selectionOnly) {
         return std::string();
     HCURSOR before = SetCursor(LoadCursorW(nullptr, IDC_APPSTARTING));
     XhtmlPageOptions options;
-    // The page declares the bytes the component holds.
-    options.encoding = SciGetCodePageDirect(direct) == CP_UTF8 ? PageEncoding::Utf8 : PageEncoding::Windows1252;
+    // The page declares the bytes the component holds: UTF-8, or the system's ANSI code page.
+    options.codePage = SciGetCodePageDirect(direct) == CP_UTF8 ? kUtf8CodePage : SystemAnsiCodePage();
     options.fontSize = Application->GetDefaultFontSize();
-    options.fontName = Application->GetDefaultFontName();
-    if (options.encoding == PageEncoding::Utf8)
-        options.fontName = WideToUtf8(AnsiToWide(options.fontName));
+    options.fontName = WideToCodePage(AnsiToWide(Application->GetDefaultFontName()), options.codePage);
     options.tabWidth = SciGetTabWidthDirect(direct);
     options.keywordText = Application->GetKeywordList();
-    options.title = DocumentTitle(editor, options.encoding);
+    options.title = DocumentTitle(editor, options.codePage);
     std::string page = XhtmlExportPage(SourceText(direct, selectionOnly), options);
     SetCursor(before);
     if (newDocument && !page.empty())

@@ -1,9 +1,11 @@
 // The page is built in one pass over the source. Text is escaped as it is written (not before the
-// words are cut), and bytes that no XML page may hold become a character reference to U+FFFD, so
-// the page is well-formed for any source.
+// words are cut), a character of several bytes is copied whole (a trail byte never starts a word),
+// and bytes that no XML page may hold or that are no character of the code page become a
+// character reference to U+FFFD, so the page is well-formed for any source.
 #include "shell/export/xhtml_page.h"
 
 #include "framework/ascii_text.h"
+#include "shell/export/page_charset.h"
 
 #include <cctype>
 #include <cstdint>
@@ -16,29 +18,7 @@ bool IsWordByte(unsigned char c) {
     return std::isalnum(c) || c == '#' || c == '$' || c == '%' || c == '&' || c == '?' || c == '_';
 }
 
-// Windows-1252 leaves these five bytes undefined: no decoder maps them to a character.
-bool Undefined1252(unsigned char c) { return c == 0x81 || c == 0x8D || c == 0x8F || c == 0x90 || c == 0x9D; }
-
 bool XmlControl(unsigned char c) { return c < 0x20 && c != '\t' && c != '\r' && c != '\n'; }
-
-// Length of the well-formed UTF-8 sequence at s[i], or 0.
-size_t Utf8SequenceLength(std::string_view s, size_t i) {
-    auto b = [&](size_t k) { return static_cast<unsigned char>(s[k]); };
-    unsigned char c = b(i);
-    size_t n = c < 0x80 ? 1 : (c >= 0xC2 && c <= 0xDF) ? 2 : (c >= 0xE0 && c <= 0xEF) ? 3 : (c >= 0xF0 && c <= 0xF4) ? 4 : 0;
-    if (n == 0 || i + n > s.size())
-        return 0;
-    for (size_t k = 1; k < n; ++k)
-        if ((b(i + k) & 0xC0) != 0x80)
-            return 0;
-    if (n == 3 && ((c == 0xE0 && b(i + 1) < 0xA0) || (c == 0xED && b(i + 1) > 0x9F)))
-        return 0;  // overlong, or a surrogate
-    if (n == 4 && ((c == 0xF0 && b(i + 1) < 0x90) || (c == 0xF4 && b(i + 1) > 0x8F)))
-        return 0;
-    if (n == 3 && c == 0xEF && b(i + 1) == 0xBF && (b(i + 2) == 0xBE || b(i + 2) == 0xBF))
-        return 0;  // U+FFFE and U+FFFF are no XML characters
-    return n;
-}
 
 enum class Span { None, Keyword, Comment, String, Assembler, Designer };
 
@@ -46,7 +26,7 @@ class PageBody {
 public:
     explicit PageBody(const XhtmlPageOptions& o) : o_(o) {
         std::string head = "<span style=\"font-size: " + std::to_string(o.fontSize) + "pt; font-family: '";
-        AppendXmlEscaped(head, o.fontName, o.encoding, true);
+        AppendXmlEscaped(head, o.fontName, o.codePage, true);
         head += "'";
         plainTag_ = head + ";\">";
         auto coloured = [&](const char* colour) { return head + "; color: " + colour + ";\">"; };
@@ -86,12 +66,12 @@ public:
 private:
     static constexpr size_t npos = std::string::npos;
 
-    // The byte (or UTF-8 sequence) at i, escaped; returns how many bytes it took.
+    // The character at i, escaped; returns how many bytes it took.
     size_t Copy(std::string_view text, size_t i) {
         unsigned char c = static_cast<unsigned char>(text[i]);
         lastBlank_ = false;
-        if (o_.encoding == PageEncoding::Utf8 && c >= 0x80) {
-            size_t n = Utf8SequenceLength(text, i);
+        if (c >= 0x80) {
+            size_t n = CharacterLength(text, i, o_.codePage);
             if (n == 0) {
                 out_ += kReplacement;
                 return 1;
@@ -99,7 +79,7 @@ private:
             out_.append(text.substr(i, n));
             return n;
         }
-        AppendXmlEscaped(out_, text.substr(i, 1), o_.encoding);
+        AppendXmlEscaped(out_, text.substr(i, 1), o_.codePage);
         return 1;
     }
 
@@ -143,13 +123,13 @@ private:
         if (upper == "REM" || upper == "#QORFORMS") {
             OpenSpan(upper == "REM" ? Span::Comment : Span::Designer, true);
             comment_ = true;
-            AppendXmlEscaped(out_, upper, o_.encoding);
+            AppendXmlEscaped(out_, upper, o_.codePage);
         } else if (upper == "ASM") {
             OpenSpan(Span::Assembler, true);
-            AppendXmlEscaped(out_, upper, o_.encoding);
+            AppendXmlEscaped(out_, upper, o_.codePage);
         } else {
             OpenSpan(upper[0] == '#' || upper == "%DEF" ? Span::Assembler : Span::Keyword, true);
-            AppendXmlEscaped(out_, upper, o_.encoding);
+            AppendXmlEscaped(out_, upper, o_.codePage);
             CloseSpan();
         }
         lastBlank_ = false;
@@ -209,20 +189,20 @@ std::string ReplaceAll(std::string_view text, std::string_view from, std::string
 }
 
 std::string Header(const XhtmlPageOptions& o) {
-    const char* charset = o.encoding == PageEncoding::Utf8 ? "UTF-8" : "windows-1252";
+    const std::string charset = CharsetOfCodePage(o.codePage);
     std::string size = std::to_string(o.fontSize);
     std::string title, face;
-    AppendXmlEscaped(title, o.title, o.encoding);
-    AppendXmlEscaped(face, o.fontName, o.encoding, true);
+    AppendXmlEscaped(title, o.title, o.codePage);
+    AppendXmlEscaped(face, o.fontName, o.codePage, true);
     std::string h;
     auto line = [&](const std::string& s) { h += s + "\r\n"; };
-    line(std::string("<?xml version=\"1.0\" encoding=\"") + charset + "\"?>");
+    line("<?xml version=\"1.0\" encoding=\"" + charset + "\"?>");
     line("<!DOCTYPE html PUBLIC \"-//W3C//DTD XHTML 1.1//EN\" \"http://www.w3.org/TR/xhtml11/DTD/xhtml11.dtd\">");
     line("<html xmlns=\"http://www.w3.org/1999/xhtml\">");
     line("<head>");
     line("   <title>" + title + "</title>");
     line("   <meta name=\"generator\" content=\"VIRN\" />");
-    line(std::string("   <meta http-equiv=\"Content-Type\" content=\"text/html; charset=") + charset + "\" />");
+    line("   <meta http-equiv=\"Content-Type\" content=\"text/html; charset=" + charset + "\" />");
     line("   <meta http-equiv=\"Content-Style-Type\" content=\"text/css\" />");
     for (const char* s : {"<style type=\"text/css\">", "/* Text Styles */", "body, table /* Normal */", "{"})
         line(s);
@@ -240,7 +220,7 @@ std::string Header(const XhtmlPageOptions& o) {
 
 }  // namespace
 
-void AppendXmlEscaped(std::string& out, std::string_view text, PageEncoding encoding, bool quotes) {
+void AppendXmlEscaped(std::string& out, std::string_view text, unsigned codePage, bool quotes) {
     for (size_t i = 0; i < text.size(); ++i) {
         unsigned char c = static_cast<unsigned char>(text[i]);
         switch (c) {
@@ -252,21 +232,13 @@ void AppendXmlEscaped(std::string& out, std::string_view text, PageEncoding enco
             out += c == '"' ? "&quot;" : "&apos;";
             continue;
         }
-        if (XmlControl(c) || (encoding == PageEncoding::Windows1252 && Undefined1252(c))) {
+        size_t n = XmlControl(c) ? 0 : CharacterLength(text, i, codePage);
+        if (n == 0) {
             out += kReplacement;
             continue;
         }
-        if (encoding == PageEncoding::Utf8 && c >= 0x80) {
-            size_t n = Utf8SequenceLength(text, i);
-            if (n == 0) {
-                out += kReplacement;
-                continue;
-            }
-            out.append(text.substr(i, n));
-            i += n - 1;
-            continue;
-        }
-        out += static_cast<char>(c);
+        out.append(text.substr(i, n));
+        i += n - 1;
     }
 }
 

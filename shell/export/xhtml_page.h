@@ -5,15 +5,13 @@
 #include <string>
 #include <string_view>
 
-enum class PageEncoding { Windows1252, Utf8 };
-
 struct XhtmlPageOptions {
-    std::string title;         // in the page's encoding
-    std::string fontName;      // in the page's encoding
+    std::string title;         // in the page's code page
+    std::string fontName;      // in the page's code page
     int fontSize = 10;
     int tabWidth = 4;          // below 1 with a tab in the text: no page
     std::string keywordText;   // " word " entries, lower case
-    PageEncoding encoding = PageEncoding::Windows1252;
+    unsigned codePage = 1252;  // of the source: the system's ANSI code page, or 65001 (UTF-8)
 };
 
 // The whole page, or "" when the source is empty (or holds a tab with no usable tab width).
@@ -22,5 +20,5 @@ std::string XhtmlExportPage(std::string_view source, const XhtmlPageOptions& opt
 // Steps of the page, exposed for their tests.
 std::string ExpandTabsInLines(std::string_view text, int tabWidth);
 // "&", "<" and ">" always, the quotes too for attribute values; bytes no page may hold become
-// a reference to U+FFFD.
-void AppendXmlEscaped(std::string& out, std::string_view text, PageEncoding encoding, bool quotes = false);
+// a reference to U+FFFD, as do bytes that are no character of the code page.
+void AppendXmlEscaped(std::string& out, std::string_view text, unsigned codePage, bool quotes = false);

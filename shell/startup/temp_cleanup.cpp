@@ -9,12 +9,17 @@
 
 #include <vector>
 
+// As long as the system gives it; "" (with the system's error) when there is none.
 std::wstring UserTempFolder() {
-    wchar_t buffer[254] = {};
-    DWORD n = GetTempPathW(254, buffer);
-    if (n == 0 || n >= 254)
+    DWORD size = GetTempPathW(0, nullptr);
+    if (size == 0)
         return {};
-    return std::wstring(buffer, n);
+    std::wstring buffer(size, L'\0');
+    DWORD n = GetTempPathW(size, buffer.data());
+    if (n == 0 || n >= size)
+        return {};
+    buffer.resize(n);
+    return buffer;
 }
 
 int DeleteEditorLeftovers(const std::wstring& folder) {

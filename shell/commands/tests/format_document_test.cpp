@@ -1,6 +1,7 @@
 // Command 3026 on real documents: formatted in one undo step with the caret on its line and the
 // clipboard untouched; refusals before the question; Cancel; the engine's errors; the progress
-// pop-up around the run; FormatSourceFile on missing and unformattable files.
+// pop-up around the run; failed file steps and a missing temporary folder; FormatSourceFile on
+// missing and unformattable files.
 #include "shell/commands/format_document.h"
 
 #include "shell/commands/progress_popup.h"
@@ -24,6 +25,63 @@ void WatchPopup(HWND popup, bool created) {
     wchar_t name[64] = {};
     GetClassNameW(popup, name, 64);
     popupEvents.push_back({created, IsWindowVisible(popup) != FALSE, name});
+}
+
+// The temporary folder that GetTempPathW reports, for one test.
+class TempFolderVariables {
+public:
+    explicit TempFolderVariables(const std::wstring& folder) {
+        for (const wchar_t* name : {L"TMP", L"TEMP"}) {
+            wchar_t value[32768] = {};
+            DWORD n = GetEnvironmentVariableW(name, value, 32768);
+            saved_.push_back({name, std::wstring(value, n), n > 0});
+            SetEnvironmentVariableW(name, folder.c_str());
+        }
+    }
+    ~TempFolderVariables() {
+        for (const Saved& v : saved_)
+            SetEnvironmentVariableW(v.name, v.set ? v.value.c_str() : nullptr);
+    }
+    TempFolderVariables(const TempFolderVariables&) = delete;
+    TempFolderVariables& operator=(const TempFolderVariables&) = delete;
+
+private:
+    struct Saved {
+        const wchar_t* name;
+        std::wstring value;
+        bool set;
+    };
+    std::vector<Saved> saved_;
+};
+
+// The current folder for one test; the scratch folder can only be removed once it is not.
+class CurrentFolderFor {
+public:
+    explicit CurrentFolderFor(const std::wstring& folder) {
+        wchar_t before[MAX_PATH] = {};
+        GetCurrentDirectoryW(MAX_PATH, before);
+        before_ = before;
+        SetCurrentDirectoryW(folder.c_str());
+    }
+    ~CurrentFolderFor() { SetCurrentDirectoryW(before_.c_str()); }
+    CurrentFolderFor(const CurrentFolderFor&) = delete;
+    CurrentFolderFor& operator=(const CurrentFolderFor&) = delete;
+
+private:
+    std::wstring before_;
+};
+
+int TempFilesNamedFmt() {
+    int n = 0;
+    WIN32_FIND_DATAW found = {};
+    HANDLE search = FindFirstFileW((UserTempFolder() + L"fmt*.tmp").c_str(), &found);
+    if (search == INVALID_HANDLE_VALUE)
+        return 0;
+    do
+        ++n;
+    while (FindNextFileW(search, &found));
+    FindClose(search);
+    return n;
 }
 
 const std::string kSource = "Sub f\r\nx=1\r\nEnd Sub\r\n";
@@ -167,6 +225,99 @@ TEST_F(FormatDocumentTest, EngineErrorsLeaveTheDocumentAndMoveTheCaret) {
         EXPECT_EQ(CaretLine(document), c.caretLine) << c.text;
         EXPECT_FALSE(FileThere(ReformatTempFile()));
     }
+}
+
+// Each file step failing after OK: the message names the step and its path, the document stays
+// as it was and nothing is left behind. The last two are real failures: a folder where the
+// backup copy or the exchange file goes.
+TEST_F(FormatDocumentTest, AFailedFileStepIsShownAndLeavesTheDocument) {
+    const std::wstring exchange = ReformatTempFile();
+    const std::wstring temp = UserTempFolder();
+    struct Case {
+        FormatFileStep step;
+        std::wstring folderInTheWay;
+        std::wstring textStart;  // up to the path, or a part of it
+    };
+    const Case cases[] = {
+        {FormatFileStep::BackupCopy, L"",
+         L"The backup copy could not be made (error 5).\r\n" + exchange + L".bak"},
+        {FormatFileStep::Read, L"", L"T2 5T245\r\n" + exchange + L".bak"},
+        {FormatFileStep::TemporaryName, L"", L"No temporary file could be made (error 5).\r\n" + temp},
+        {FormatFileStep::Write, L"", L"T2 5T255\r\n" + temp + L"fmt"},
+        {FormatFileStep::CopyBack, L"",
+         L"The formatted text could not be copied back (error 5).\r\n" + exchange},
+        {FormatFileStep::None, exchange + L".bak", L"The backup copy could not be made (error "},
+        {FormatFileStep::None, exchange, L"T2 "},
+    };
+    HWND document = Open(L"demo.bas", kSource);
+    int fmtFiles = TempFilesNamedFmt();
+    for (const Case& c : cases) {
+        std::wstring what = c.textStart.substr(0, 40);
+        if (c.folderInTheWay.empty())
+            FailNextFormatStep(c.step, ERROR_ACCESS_DENIED);
+        else
+            ASSERT_TRUE(CreateDirectoryW(c.folderInTheWay.c_str(), nullptr));
+        CaretToLine(document, 1);
+        boxes_.asked.clear();
+        boxes_.answers = {IDOK};
+        ReformatActiveDocument(frameWindow_);
+        if (!c.folderInTheWay.empty())
+            RemoveDirectoryW(c.folderInTheWay.c_str());
+        ASSERT_EQ(boxes_.asked.size(), 2u) << what;
+        EXPECT_EQ(boxes_.asked[1].text.rfind(c.textStart, 0), 0u) << boxes_.asked[1].text;
+        EXPECT_EQ(boxes_.asked[1].caption, L"T19") << what;
+        EXPECT_EQ(boxes_.asked[1].style, UINT(MB_ICONERROR)) << what;
+        EXPECT_EQ(TextOf(document), kSource) << what;
+        EXPECT_EQ(SciGetModify(EditorOf(document)), 0) << what;
+        EXPECT_EQ(CaretLine(document), 1) << what;
+        EXPECT_FALSE(FileThere(exchange)) << what;
+        EXPECT_FALSE(FileThere(exchange + L".bak")) << what;
+        EXPECT_EQ(TempFilesNamedFmt(), fmtFiles) << what;
+    }
+    EXPECT_NE(boxes_.asked[1].text.find(L"T255\r\n" + exchange), std::wstring::npos);
+}
+
+// A temporary folder longer than the system takes is none: the command refuses before asking,
+// and the file of the exchange file's name in the current folder is the user's own.
+TEST_F(FormatDocumentTest, WithoutATemporaryFolderTheCommandRefuses) {
+    HWND document = Open(L"demo.bas", kSource);
+    WriteBytes(Path(L"coucou.txt"), "the user's own file");
+    CurrentFolderFor current(folder_);
+    {
+        TempFolderVariables tmp(L"C:\\" + std::wstring(300, L'x'));
+        ASSERT_EQ(UserTempFolder(), L"");
+        ReformatActiveDocument(frameWindow_);
+    }
+    ASSERT_EQ(boxes_.asked.size(), 1u);
+    EXPECT_EQ(boxes_.asked[0].text.rfind(L"The user's temporary folder could not be read (error ", 0), 0u)
+        << boxes_.asked[0].text;
+    EXPECT_EQ(boxes_.asked[0].caption, L"T19");
+    EXPECT_EQ(boxes_.asked[0].style, UINT(MB_ICONERROR));
+    EXPECT_EQ(TextOf(document), kSource);
+    EXPECT_EQ(ReadBytes(Path(L"coucou.txt")), "the user's own file");
+}
+
+// A temporary folder longer than the old fixed buffer is still the temporary folder: the
+// exchange file goes there, and the system's limit on temporary names in it is told.
+TEST_F(FormatDocumentTest, ALongTemporaryFolderIsStillTheOne) {
+    std::wstring longFolder = folder_ + L"\\" + std::wstring(254 - folder_.size() - 1, L'y');
+    ASSERT_TRUE(CreateDirectoryW(longFolder.c_str(), nullptr));
+    HWND document = Open(L"demo.bas", kSource);
+    WriteBytes(Path(L"coucou.txt"), "the user's own file");
+    CurrentFolderFor current(folder_);
+    {
+        TempFolderVariables tmp(longFolder);
+        EXPECT_EQ(ReformatTempFile(), longFolder + L"\\coucou.txt");
+        boxes_.answers = {IDOK};
+        ReformatActiveDocument(frameWindow_);
+    }
+    ASSERT_EQ(boxes_.asked.size(), 2u);
+    EXPECT_EQ(boxes_.asked[1].text.rfind(L"No temporary file could be made (error ", 0), 0u)
+        << boxes_.asked[1].text;
+    EXPECT_EQ(boxes_.asked[1].text.substr(boxes_.asked[1].text.find(L"\r\n") + 2), longFolder + L"\\");
+    EXPECT_EQ(TextOf(document), kSource);
+    EXPECT_EQ(ReadBytes(Path(L"coucou.txt")), "the user's own file");
+    EXPECT_FALSE(FileThere(longFolder + L"\\coucou.txt"));
 }
 
 TEST_F(FormatDocumentTest, FormatSourceFileOnFiles) {

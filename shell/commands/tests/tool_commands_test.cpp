@@ -216,6 +216,20 @@ TEST_F(ToolCommands, ExploreFollowsTheUntitledRuleAndTheDocumentsFolder) {
     EXPECT_EQ(help.calls()[2].file, scratch_ + L"sub dir");
 }
 
+// "C:" alone would name the drive's current folder, which is the scratch folder here.
+TEST_F(ToolCommands, ExploreOfADocumentInADriveRootOpensTheRoot) {
+    HelpCallRecorder help;
+    std::wstring drive = scratch_.substr(0, 3);
+    std::wstring file = drive + L"virn explore root.bas";
+    WriteBytes(file, "print 1");
+    ASSERT_NE(OpenDocumentFile(file), nullptr);
+    Send(IDM_SEARCH_EXPLORE_FOLDER);
+    DeleteFileW(file.c_str());
+    EXPECT_EQ(CurrentFolder(), drive);
+    ASSERT_EQ(help.calls().size(), 1u);
+    EXPECT_EQ(help.calls()[0].file, drive);
+}
+
 TEST_F(ToolCommands, HelpFilesFollowTheSelectedCompilerAndTheirEnding) {
     HelpCallRecorder help;
     Application->SetQorWinHelpPath("C:\\fb\\FB.HLP");

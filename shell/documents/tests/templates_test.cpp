@@ -38,6 +38,16 @@ protected:
                 return static_cast<int>(i) + 1;
         return 0;
     }
+    static std::wstring TabText(int index) {
+        wchar_t text[MAX_PATH] = {};
+        TCITEMW item = {};
+        item.mask = TCIF_TEXT;
+        item.pszText = text;
+        item.cchTextMax = MAX_PATH;
+        SendMessageW(Application->GetDocumentTabs(), TCM_GETITEMW, static_cast<WPARAM>(index),
+                     reinterpret_cast<LPARAM>(&item));
+        return text;
+    }
     std::wstring templates_;
 };
 
@@ -58,6 +68,33 @@ TEST_F(Templates, VersionOneHtmlTemplateMakesAnUnmodifiedDocumentWithTheCaretAtT
     std::string lexer(static_cast<size_t>(SendMessageW(editor, SCI_GETLEXERLANGUAGE, 0, 0)), '\0');
     SendMessageW(editor, SCI_GETLEXERLANGUAGE, 0, reinterpret_cast<LPARAM>(lexer.data()));
     EXPECT_EQ(lexer, "hypertext");  // coloured as HTML
+}
+
+// The template file itself can be open: the user's window keeps its tab and entry, and the new
+// document gets its own, so tabs, Save As and closing act on the right window.
+TEST_F(Templates, AnOpenTemplateFileKeepsItsTabBesideTheNewDocument) {
+    Template(L"page.fbtpl", "1\r\nbas\r\nPage\r\nPrint |\r\n");
+    std::wstring file = templates_ + L"\\page.fbtpl";
+    HWND user = OpenDocumentFile(file);
+    ASSERT_NE(user, nullptr);
+    ScanTemplateFolder(Frame());
+    NewDocumentFromTemplate(Frame(), 1);
+    HWND made = frame_->ActiveDocument();
+    ASSERT_NE(made, user);
+    std::wstring title = GetWindowTextString(made);
+    EXPECT_EQ(title.rfind(L"Untitled", 0), 0u);
+    EXPECT_EQ(GetWindowTextString(user), file);
+    EXPECT_EQ(DocumentTabPath(0), file);
+    EXPECT_EQ(DocumentTabPath(1), title);
+    EXPECT_EQ(TabText(0), L"page.fbtpl");
+    EXPECT_EQ(TabText(1), title);
+
+    ActivateDocumentByPath(file);  // a click on the first tab
+    EXPECT_EQ(frame_->ActiveDocument(), user);
+    SendMessageW(frame_->client, WM_MDIDESTROY, reinterpret_cast<WPARAM>(made), 0);
+    ASSERT_EQ(Application->GetOpenDocumentsList().Count(), 1);
+    EXPECT_EQ(DocumentTabPath(0), file);
+    EXPECT_EQ(TabText(0), L"page.fbtpl");
 }
 
 TEST_F(Templates, PopupListsSortedDescriptionsAndOpensTheChosenFile) {

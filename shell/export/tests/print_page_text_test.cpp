@@ -3,18 +3,18 @@
 
 #include <gtest/gtest.h>
 
-TEST(DeclaredPageEncoding, ReadsTheXmlDeclarationOfTheFirstLineOnly) {
+TEST(DeclaresUtf8, ReadsTheXmlDeclarationOfTheFirstLineOnly) {
     struct Row {
         const char* page;
-        PageEncoding encoding;
+        bool utf8;
     };
     const Row rows[] = {
-        {"<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<html/>", PageEncoding::Utf8},
-        {"<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<html/>", PageEncoding::Utf8},
-        {"<?xml version=\"1.0\" encoding=\"windows-1252\"?>\r\n<html/>", PageEncoding::Windows1252},
-        {"<?xml version=\"1.0\" encoding=\"windows-1252\"?>\r\nencoding=\"UTF-8\"", PageEncoding::Windows1252},
-        {"", PageEncoding::Windows1252},
+        {"<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<html/>", true},
+        {"<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<html/>", true},
+        {"<?xml version=\"1.0\" encoding=\"windows-1252\"?>\r\n<html/>", false},
+        {"<?xml version=\"1.0\" encoding=\"windows-1252\"?>\r\nencoding=\"UTF-8\"", false},
+        {"", false},
     };
     for (const Row& row : rows)
-        EXPECT_EQ(DeclaredPageEncoding(row.page), row.encoding) << row.page;
+        EXPECT_EQ(DeclaresUtf8(row.page), row.utf8) << row.page;
 }

@@ -1,5 +1,6 @@
-// The print pop-up with this Wine's browser, which has no document, and with no browser at all:
-// it opens over a disabled owner, Print and Print preview do nothing, Close enables the owner.
+// The print pop-up with this Wine's browser, which has no document, with no browser at all and
+// with the tests' browser: it opens over a disabled owner, writes its page once the blank page is
+// complete, Print and Print preview do nothing without a browser, Close enables the owner.
 #include "shell/export/print_preview.h"
 
 #include "app/command_ids.h"
@@ -7,11 +8,13 @@
 #include "framework/ole_container.h"
 #include "framework/sci_interface.h"
 #include "testing/editor_frame.h"
+#include "testing/fake_browser.h"
 #include "testing/numbered_texts.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -28,6 +31,14 @@ struct Seen {
 };
 Seen seen;
 HWND owner = nullptr;
+bool afterThePage = false;  // the buttons wait until the page was written (or not)
+
+bool PageWritten() {
+    for (const std::wstring& call : FakeBrowser::Instance().calls)
+        if (call.rfind(L"document", 0) == 0)
+            return true;
+    return false;
+}
 
 std::wstring TextOf(HWND window) {
     wchar_t text[64] = {};
@@ -38,7 +49,7 @@ std::wstring TextOf(HWND window) {
 // Runs inside the pop-up's own loop: looks at it, presses Print and Print preview, then Close.
 void CALLBACK PressButtons(HWND, UINT, UINT_PTR timer, DWORD) {
     HWND popup = FindWindowW(nullptr, L"T304");
-    if (!popup || GetWindow(popup, GW_OWNER) != owner) {
+    if (!popup || GetWindow(popup, GW_OWNER) != owner || (afterThePage && !PageWritten())) {
         if (++seen.ticks > 200)  // never hang the run
             PostQuitMessage(0);
         return;
@@ -67,6 +78,8 @@ protected:
                                 nullptr, GetModuleHandleW(nullptr), nullptr);
         ASSERT_NE(owner, nullptr);
         seen = Seen{};
+        afterThePage = false;
+        FakeBrowser::Instance().Reset();
     }
     void TearDown() override {
         SetProgIdCreator(nullptr);
@@ -94,6 +107,18 @@ TEST_F(PrintPreview, WithNoBrowserStillOpensAndItsButtonsDoNothing) {
     EXPECT_TRUE(seen.opened);
     EXPECT_TRUE(seen.ownerDisabled);
     EXPECT_FALSE(seen.browser);
+    EXPECT_TRUE(IsWindowEnabled(owner));
+}
+
+// A real engine makes the blank document some time after Navigate2; a page written before then
+// would be lost.
+TEST_F(PrintPreview, WritesThePageOnceTheBlankPageIsComplete) {
+    SetProgIdCreator(FakeBrowser::Create);
+    afterThePage = true;
+    Show();
+    EXPECT_TRUE(seen.opened);
+    EXPECT_EQ(FakeBrowser::Instance().calls,
+              (std::vector<std::wstring>{L"navigate about:blank", L"document", L"exec 6", L"exec 7"}));
     EXPECT_TRUE(IsWindowEnabled(owner));
 }
 

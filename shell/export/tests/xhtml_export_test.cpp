@@ -1,10 +1,11 @@
 // The export commands on a real editor frame: a new untitled document holding the page, the
-// selection only for printing, the document's own encoding.
+// selection only for printing, the document's own encoding and the system's code page.
 #include "shell/export/xhtml_export.h"
 
 #include "app/command_ids.h"
 #include "app/virn.h"
 #include "framework/sci_interface.h"
+#include "shell/export/ansi_code_page.h"
 #include "testing/editor_frame.h"
 
 #include <gtest/gtest.h>
@@ -23,6 +24,7 @@ protected:
         Application->SetKeywordList("| print | dim | ");
     }
     void TearDown() override {
+        SetSystemAnsiCodePage(0);
         DeleteFileW(Application->GetSettingsFilePath().c_str());
         frame_.reset();
     }
@@ -89,6 +91,32 @@ TEST_F(XhtmlExport, UnicodeDocumentsGiveAUtf8Page) {
     NewSource("x");
     page = ExportDocumentToXhtml(0, 0);
     EXPECT_EQ(page.rfind("<?xml version=\"1.0\" encoding=\"windows-1252\"?>", 0), 0u);
+}
+
+// A Cyrillic and a Japanese system, through the seam: the page names their code page, keeps the
+// document's letters and gives the title in the same code page.
+TEST_F(XhtmlExport, APageIsInTheSystemsAnsiCodePage) {
+    struct Case {
+        unsigned codePage;
+        std::string charset;
+        std::string text;
+        std::wstring caption;
+        std::string title;
+    };
+    const Case cases[] = {
+        {1251, "windows-1251", "s = \"\x81\x8D\x8F\x90\x9D\"", L"\u0422\u0435\u0441\u0442.bas",
+         "\xD2\xE5\xF1\xF2.bas"},
+        {932, "Shift_JIS", "s = \"\x83\x41\x95\x5C\"", L"\u8868.bas", "\x95\x5C.bas"},
+    };
+    for (const Case& c : cases) {
+        SetSystemAnsiCodePage(c.codePage);
+        SetWindowTextW(NewSource(c.text), c.caption.c_str());
+        std::string page = ExportDocumentToXhtml(0, 0);
+        EXPECT_EQ(page.rfind("<?xml version=\"1.0\" encoding=\"" + c.charset + "\"?>", 0), 0u) << c.codePage;
+        EXPECT_NE(page.find("charset=" + c.charset + "\" />"), std::string::npos) << c.codePage;
+        EXPECT_NE(page.find(c.text.substr(4)), std::string::npos) << c.codePage;
+        EXPECT_NE(page.find("<title>" + c.title + "</title>"), std::string::npos) << c.codePage;
+    }
 }
 
 }  // namespace

@@ -8,14 +8,14 @@
 
 namespace {
 
-XhtmlPageOptions Options(PageEncoding encoding = PageEncoding::Windows1252) {
+XhtmlPageOptions Options(unsigned codePage = 1252) {
     XhtmlPageOptions o;
     o.title = "Test <1> & \"two\"";
     o.fontName = "Courier New";
     o.fontSize = 10;
     o.tabWidth = 4;
     o.keywordText = "| print | rem | asm | dim | as | integer | #include | %def | ";
-    o.encoding = encoding;
+    o.codePage = codePage;
     return o;
 }
 
@@ -39,8 +39,8 @@ std::string Body(const std::string& page) {
     return page.substr(from, to + 4 - from);
 }
 
-std::string BodyOf(const std::string& source, PageEncoding encoding = PageEncoding::Windows1252) {
-    return Body(XhtmlExportPage(source, Options(encoding)));
+std::string BodyOf(const std::string& source, unsigned codePage = 1252) {
+    return Body(XhtmlExportPage(source, Options(codePage)));
 }
 
 TEST(XhtmlPage, SpansOfTheTokenClasses) {
@@ -80,9 +80,57 @@ TEST(XhtmlPage, HeaderNamesTheEncodingAndEscapesTitleAndFont) {
     EXPECT_NE(page.find("<title>Test &lt;1&gt; &amp; \"two\"</title>"), std::string::npos);
     EXPECT_NE(page.find("font-family: 'A&amp;B';"), std::string::npos);
     EXPECT_NE(page.find("charset=windows-1252\""), std::string::npos);
-    std::string utf8 = XhtmlExportPage("x", Options(PageEncoding::Utf8));
+    std::string utf8 = XhtmlExportPage("x", Options(65001));
     EXPECT_EQ(utf8.rfind("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n", 0), 0u);
     EXPECT_EQ(utf8.substr(utf8.size() - 9), "</html>\r\n");
+}
+
+// The page is in the system's ANSI code page and says which: its declaration and meta tag name
+// it, and its letters stay as they are.
+TEST(XhtmlPage, TheSystemsCodePageIsNamedAndKeepsItsLetters) {
+    struct Case {
+        unsigned codePage;
+        const char* charset;
+    };
+    const Case cases[] = {
+        {1252, "windows-1252"}, {1251, "windows-1251"}, {1250, "windows-1250"}, {874, "windows-874"},
+        {932, "Shift_JIS"},     {936, "GBK"},           {949, "EUC-KR"},        {950, "Big5"},
+        {65001, "UTF-8"},       {1361, "windows-1361"},  // no name of its own
+    };
+    for (const Case& c : cases) {
+        std::string page = XhtmlExportPage("x", Options(c.codePage));
+        EXPECT_EQ(page.rfind("<?xml version=\"1.0\" encoding=\"" + std::string(c.charset) + "\"?>\r\n", 0), 0u)
+            << c.codePage;
+        EXPECT_NE(page.find("content=\"text/html; charset=" + std::string(c.charset) + "\" />"),
+                  std::string::npos) << c.codePage;
+    }
+    // Cyrillic letters that windows-1252 leaves undefined; 0x98 is undefined in windows-1251.
+    EXPECT_EQ(BodyOf("\x81\x8D\x8F\x90\x9D \x98", 1251), "<p>\x81\x8D\x8F\x90\x9D &#xFFFD;</p>");
+}
+
+// A double-byte letter is copied whole: its trail byte, which may be an ASCII letter or a
+// backslash, starts no word and is never parted from its lead byte. A lead byte without a trail
+// byte, and a byte that is neither a letter nor a lead byte, become the stand-in.
+TEST(XhtmlPage, DoubleByteLettersStayWholeAndBrokenPairsAreReplaced) {
+    struct Case {
+        unsigned codePage;
+        std::string source, body;
+    };
+    const Case cases[] = {
+        // "\x83\x41" is a katakana letter whose trail byte is "A": with "s" it is no "as".
+        {932, "\x83\x41s print\x95\x5C", "<p>\x83\x41s " + kKeyword + "PRINT</span>\x95\x5C</p>"},
+        {932, "\xB1\xDF \x80\xA0\xFD\xFF", "<p>\xB1\xDF &#xFFFD;&#xFFFD;&#xFFFD;&#xFFFD;</p>"},
+        {932, "\x81 \x81\x7F\x81", "<p>&#xFFFD; &#xFFFD;\x7F&#xFFFD;</p>"},
+        {932, "\x81\"s\"", "<p>&#xFFFD;" + kString + "\"s\"</span></p>"},
+        {936, "\xD6\xD0\xCE\xC4 \x80 \xFF \xD6", "<p>\xD6\xD0\xCE\xC4 \x80 &#xFFFD; &#xFFFD;</p>"},
+        {949, "\xC7\xD1\x81\x41 \xC7\x30 \x80", "<p>\xC7\xD1\x81\x41 &#xFFFD;0 &#xFFFD;</p>"},
+        {950, "\xA4\xA4\xA4\xE5 \xA4\x80", "<p>\xA4\xA4\xA4\xE5 &#xFFFD;&#xFFFD;</p>"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(BodyOf(c.source, c.codePage), c.body) << c.codePage << " " << c.source;
+    XhtmlPageOptions o = Options(932);
+    o.title = "\x95\x5C<\x81";
+    EXPECT_NE(XhtmlExportPage("x", o).find("<title>\x95\x5C&lt;&#xFFFD;</title>"), std::string::npos);
 }
 
 TEST(XhtmlPage, TabsExpandToTheNextStopAndWidthZeroGivesNoPage) {
@@ -98,8 +146,8 @@ TEST(XhtmlPage, TabsExpandToTheNextStopAndWidthZeroGivesNoPage) {
 TEST(XhtmlPage, BytesNoPageMayHoldBecomeAVisibleStandIn) {
     EXPECT_EQ(BodyOf(std::string("a\0b\x01" "c\x81", 6)), "<p>a&#xFFFD;b&#xFFFD;c&#xFFFD;</p>");
     EXPECT_EQ(BodyOf("G\xFC\xDF" "e"), "<p>G\xFC\xDF" "e</p>");  // Windows-1252 letters stay
-    EXPECT_EQ(BodyOf("Gr\xC3\xBC\xC3\x9F" "e \xC3", PageEncoding::Utf8), "<p>Gr\xC3\xBC\xC3\x9F" "e &#xFFFD;</p>");
-    EXPECT_EQ(BodyOf("\xED\xA0\x80 \xEF\xBF\xBF", PageEncoding::Utf8), "<p>&#xFFFD;&#xFFFD;&#xFFFD; &#xFFFD;&#xFFFD;&#xFFFD;</p>");
+    EXPECT_EQ(BodyOf("Gr\xC3\xBC\xC3\x9F" "e \xC3", 65001), "<p>Gr\xC3\xBC\xC3\x9F" "e &#xFFFD;</p>");
+    EXPECT_EQ(BodyOf("\xED\xA0\x80 \xEF\xBF\xBF", 65001), "<p>&#xFFFD;&#xFFFD;&#xFFFD; &#xFFFD;&#xFFFD;&#xFFFD;</p>");
 }
 
 }  // namespace
