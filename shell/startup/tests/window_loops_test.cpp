@@ -1,6 +1,7 @@
 // Every window of the real VIRN.exe that runs its own message loop, closed with a WM_CLOSE for the
-// frame posted right behind, as a task manager or a test tool posts it: the editor still ends,
-// with exit code 0. The rows run side by side, each editor in a program folder of its own.
+// frame posted right behind, as a task manager or a test tool posts it, or left open when that
+// WM_CLOSE comes: the editor still ends, with exit code 0. The rows run side by side, each editor
+// in a program folder of its own.
 #include "app/command_ids.h"
 #include "framework/win32_helpers.h"
 #include "testing/standin_paths.h"
@@ -89,7 +90,7 @@ RECT RemoteButtonRect(HANDLE process, HWND toolbar, int command) {
 
 class Editor {
 public:
-    explicit Editor(const LoopRow& row, int number) : row_(row) {
+    Editor(const LoopRow& row, bool closeWindow, int number) : row_(row), closeWindow_(closeWindow) {
         folder_ = MakeTestFolder(L"virn loops " + std::to_wstring(number));
         const std::wstring built = VIRN_TEST_PROGRAM_DIR L"\\";
         CreateDirectoryW((folder_ + L"Keywords").c_str(), nullptr);
@@ -127,8 +128,8 @@ public:
                               &info_) != 0;
     }
 
-    // Up to the point where the window is closed and the frame's WM_CLOSE is posted; "" when
-    // that point was reached, else what went wrong.
+    // Up to the point where the frame's WM_CLOSE is posted; "" when that point was reached, else
+    // what went wrong.
     std::string OpenAndClose() {
         if (!WaitUntil([&] { return (frame_ = VisibleWindow(info_.dwProcessId, nullptr)) != nullptr; }, 30000))
             return "no frame";
@@ -156,11 +157,14 @@ public:
         HWND window = nullptr;
         if (!WaitUntil([&] { return (window = VisibleWindow(info_.dwProcessId, frame_)) != nullptr; }, 15000))
             return "the window did not open";
-        PostMessageW(window, WM_COMMAND, static_cast<WPARAM>(row_.closeCommand), 0);
+        if (closeWindow_)
+            PostMessageW(window, WM_COMMAND, static_cast<WPARAM>(row_.closeCommand), 0);
         PostMessageW(frame_, WM_CLOSE, 0, 0);
         closedAt_ = GetTickCount();
         return "";
     }
+
+    std::string Name() const { return std::string(row_.name) + (closeWindow_ ? ", closed first" : ", left open"); }
 
     // The exit code, or STILL_ACTIVE when the editor did not end within `ms` of the close.
     DWORD ExitCodeAfterClose(DWORD ms) const {
@@ -173,6 +177,7 @@ public:
 
 private:
     const LoopRow& row_;
+    bool closeWindow_;
     std::wstring folder_;
     std::wstring document_;
     PROCESS_INFORMATION info_ = {};
@@ -180,21 +185,23 @@ private:
     DWORD closedAt_ = 0;
 };
 
-TEST(WindowLoops, EachWindowClosedWithTheFrameCloseRightBehindLetsTheEditorEnd) {
+TEST(WindowLoops, TheFramesCloseBehindEachWindowOrWhileItIsOpenEndsTheEditor) {
     std::vector<std::unique_ptr<Editor>> editors;
     for (const LoopRow& row : kRows) {
-        editors.push_back(std::make_unique<Editor>(row, static_cast<int>(editors.size())));
-        ASSERT_TRUE(editors.back()->Start()) << row.name;
+        for (bool closeWindow : {true, false}) {
+            editors.push_back(std::make_unique<Editor>(row, closeWindow, static_cast<int>(editors.size())));
+            ASSERT_TRUE(editors.back()->Start()) << editors.back()->Name();
+        }
     }
     std::vector<bool> closed;
-    for (size_t i = 0; i < editors.size(); ++i) {
-        std::string failure = editors[i]->OpenAndClose();
-        EXPECT_EQ(failure, "") << kRows[i].name;
+    for (const auto& editor : editors) {
+        std::string failure = editor->OpenAndClose();
+        EXPECT_EQ(failure, "") << editor->Name();
         closed.push_back(failure.empty());
     }
     for (size_t i = 0; i < editors.size(); ++i) {
         if (closed[i]) {
-            EXPECT_EQ(editors[i]->ExitCodeAfterClose(10000), 0u) << kRows[i].name;
+            EXPECT_EQ(editors[i]->ExitCodeAfterClose(10000), 0u) << editors[i]->Name();
         }
     }
 }
