@@ -88,6 +88,20 @@ RECT RemoteButtonRect(HANDLE process, HWND toolbar, int command) {
     return r;
 }
 
+// This process's environment with TEMP and TMP naming `temp`: side by side, one editor's start-up
+// clean-up must not delete the compile batch of another.
+std::wstring EnvironmentWithTemp(const std::wstring& temp) {
+    std::wstring block;
+    wchar_t* strings = GetEnvironmentStringsW();
+    for (const wchar_t* entry = strings; *entry; entry += wcslen(entry) + 1)
+        if (_wcsnicmp(entry, L"TEMP=", 5) != 0 && _wcsnicmp(entry, L"TMP=", 4) != 0)
+            block.append(entry).push_back(L'\0');
+    FreeEnvironmentStringsW(strings);
+    for (const wchar_t* name : {L"TEMP=", L"TMP="})
+        block.append(name).append(temp).push_back(L'\0');
+    return block;  // c_str() adds the closing NUL
+}
+
 class Editor {
 public:
     Editor(const LoopRow& row, bool closeWindow, int number) : row_(row), closeWindow_(closeWindow) {
@@ -123,9 +137,12 @@ public:
     bool Start() {
         std::wstring exe = folder_ + L"VIRN.exe";
         std::wstring line = L"\"" + exe + L"\" \"" + document_ + L"\"";
+        std::wstring temp = folder_ + L"temp";
+        CreateDirectoryW(temp.c_str(), nullptr);
+        std::wstring environment = EnvironmentWithTemp(temp);
         STARTUPINFOW si = {sizeof(si)};
-        return CreateProcessW(exe.c_str(), line.data(), nullptr, nullptr, FALSE, 0, nullptr, folder_.c_str(), &si,
-                              &info_) != 0;
+        return CreateProcessW(exe.c_str(), line.data(), nullptr, nullptr, FALSE, CREATE_UNICODE_ENVIRONMENT,
+                              environment.data(), folder_.c_str(), &si, &info_) != 0;
     }
 
     // Up to the point where the frame's WM_CLOSE is posted; "" when that point was reached, else
