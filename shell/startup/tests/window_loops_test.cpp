@@ -25,22 +25,22 @@ struct LoopRow {
     const char* name;
     int command;         // posted to the frame; 0: the main toolbar's arrow of `arrow` opens the window
     int arrow;
-    int closeCommand;    // posted to the window to close it
+    bool messageBox;     // the system's box, closed with OK; else a framework window, closed with Cancel
     bool compileFirst;   // the compiler output shows the log of a build, here a failed one
 };
 
 const LoopRow kRows[] = {
-    {"compiler output", IDM_TOOLS_COMPILER_OUTPUT, 0, IDCANCEL, true},
-    {"go to line", IDM_SEARCH_GOTO_LINE, 0, IDCANCEL, false},
-    {"editor options", IDM_OPTIONS_EDITOR, 0, IDCANCEL, false},
-    {"compiler options", IDM_OPTIONS_COMPILER, 0, IDCANCEL, false},
-    {"colours and fonts", IDM_OPTIONS_COLORS_AND_FONTS, 0, IDCANCEL, false},
-    {"folding options", IDM_OPTIONS_FOLDING, 0, IDCANCEL, false},
-    {"language, cancelled", IDM_OPTIONS_LANGUAGE, 0, IDCANCEL, false},
-    {"templates pop-up", 0, IDM_FILE_NEW, IDCANCEL, false},
-    {"recent-files pop-up", 0, IDM_FILE_OPEN, IDCANCEL, false},
-    {"print preview", IDM_FILE_PRINT, 0, IDCANCEL, false},
-    {"about box", IDM_HELP_ABOUT, 0, IDOK, false},
+    {"compiler output", IDM_TOOLS_COMPILER_OUTPUT, 0, false, true},
+    {"go to line", IDM_SEARCH_GOTO_LINE, 0, false, false},
+    {"editor options", IDM_OPTIONS_EDITOR, 0, false, false},
+    {"compiler options", IDM_OPTIONS_COMPILER, 0, false, false},
+    {"colours and fonts", IDM_OPTIONS_COLORS_AND_FONTS, 0, false, false},
+    {"folding options", IDM_OPTIONS_FOLDING, 0, false, false},
+    {"language, cancelled", IDM_OPTIONS_LANGUAGE, 0, false, false},
+    {"templates pop-up", 0, IDM_FILE_NEW, false, false},
+    {"recent-files pop-up", 0, IDM_FILE_OPEN, false, false},
+    {"print preview", IDM_FILE_PRINT, 0, false, false},
+    {"about box", IDM_HELP_ABOUT, 0, true, false},
 };
 
 template <typename Condition>
@@ -159,6 +159,8 @@ public:
             if (!WaitUntil([&] { return (box = VisibleWindow(info_.dwProcessId, frame_)) != nullptr; }, 30000))
                 return "the build reported no error";
             PostMessageW(box, WM_COMMAND, IDOK, 0);
+            if (!WaitUntil([&] { return !IsWindow(box); }, 10000))
+                return "the error box stayed";
             HWND second = GetDlgItem(frame_, kSecondToolbarId);
             if (!WaitUntil([&] { return SendMessageW(second, TB_ISBUTTONENABLED, row_.command, 0) != 0; }, 30000))
                 return "the build kept no log";
@@ -174,8 +176,11 @@ public:
         HWND window = nullptr;
         if (!WaitUntil([&] { return (window = VisibleWindow(info_.dwProcessId, frame_)) != nullptr; }, 15000))
             return "the window did not open";
+        const std::wstring kind = row_.messageBox ? L"#32770" : L"QorWindowClass:";
+        if (GetWindowClassName(window).compare(0, kind.size(), kind) != 0)
+            return "another window opened";
         if (closeWindow_)
-            PostMessageW(window, WM_COMMAND, static_cast<WPARAM>(row_.closeCommand), 0);
+            PostMessageW(window, WM_COMMAND, row_.messageBox ? IDOK : IDCANCEL, 0);
         PostMessageW(frame_, WM_CLOSE, 0, 0);
         closedAt_ = GetTickCount();
         return "";
