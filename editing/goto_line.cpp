@@ -5,6 +5,7 @@
 #include "app/language.h"
 #include "app/virn.h"
 #include "editing/search_rules.h"
+#include "framework/modal_window.h"
 #include "framework/narvo.h"
 #include "framework/sci_interface.h"
 #include "framework/text_convert.h"
@@ -61,9 +62,8 @@ LRESULT OnCommand(HWND window, WPARAM wParam, LPARAM lParam) {
         EnableWindow(GetDlgItem(window, IDOK), GotoLineAccepts(TypedLine(window), lineCount));
         return 0;
     }
-    if ((id == IDOK || id == IDCANCEL) && code == BN_CLICKED) {
-        HWND editor = ActiveEditor();
-        if (id == IDOK && editor)
+    if (id == IDOK && code == BN_CLICKED) {
+        if (HWND editor = ActiveEditor())
             SciGotoLine(editor, GotoLineTarget(TypedLine(window)));
         SendMessageW(window, WM_CLOSE, 0, 0);
         return 0;
@@ -94,19 +94,12 @@ void ShowGotoLineDialog(HWND owner) {
         EnableWindow(owner, TRUE);
 }
 
+// The modal convention (Cancel among it), then the line edit and OK.
 LRESULT CALLBACK GotoLineDialogProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    switch (message) {
-    case WM_CREATE:
-        EnableWindow(GetParent(window), FALSE);
-        break;
-    case WM_COMMAND:
+    LRESULT result = 0;
+    if (HandleModalMessage(window, message, wParam, result))
+        return result;
+    if (message == WM_COMMAND)
         return OnCommand(window, wParam, lParam);
-    case WM_CLOSE:
-        EnableWindow(GetParent(window), TRUE);
-        break;
-    case WM_DESTROY:
-        PostQuitMessage(0);
-        return 0;
-    }
     return DefWindowProcW(window, message, wParam, lParam);
 }

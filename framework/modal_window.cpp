@@ -1,6 +1,8 @@
 // One implementation of the modal convention for every framework window that runs its own loop.
 #include "framework/modal_window.h"
 
+#include "framework/message_loop.h"
+
 void EnableOwnerOf(HWND window, BOOL enable) {
     if (HWND owner = GetWindow(window, GW_OWNER))
         EnableWindow(owner, enable);
@@ -15,7 +17,7 @@ bool HandleModalMessage(HWND window, UINT message, WPARAM wParam, LRESULT& resul
         EnableOwnerOf(window, TRUE);
         return false;
     case WM_DESTROY:
-        PostQuitMessage(0);
+        WakeMessageLoop();
         result = 0;
         return true;
     case WM_COMMAND:

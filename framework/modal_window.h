@@ -1,5 +1,6 @@
 // The convention of the framework's modal windows: the owner is disabled while the window lives
-// and enabled again when it closes; Cancel closes it; its destruction ends its message loop.
+// and enabled again when it closes; Cancel closes it; its loop ends when it is gone, and its
+// destruction wakes that loop (no quit message: that one belongs to the loop outside).
 #pragma once
 
 #include <windows.h>

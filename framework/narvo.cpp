@@ -2,6 +2,7 @@
 // the default window procedures of the framework's classes.
 #include "framework/narvo.h"
 
+#include "framework/message_loop.h"
 #include "framework/ole_container.h"
 #include "framework/rounding.h"
 #include "framework/win32_helpers.h"
@@ -168,26 +169,18 @@ BOOL CNarvo::MoveScaled(HWND window, HWND insertAfter, int x, int y, int width, 
     return SetWindowPos(window, insertAfter, x, y, width, height, flags);
 }
 
+// The loop ends as the framework's loops do (message_loop.h): nested, when the window is gone.
 WPARAM CNarvo::RunMessageLoop(int showCommand) {
     if (!window_)
         return 0;
     ShowWindow(window_, showCommand ? showCommand : SW_SHOW);
     UpdateWindow(window_);
-    MSG msg = {};
-    // GetMessageW gives -1 on error; that ends the loop instead of spinning.
-    while (GetMessageW(&msg, nullptr, 0, 0) > 0) {
-        if (ForwardControlAccelerator(GetFocus(), &msg))
-            continue;
-        if (mdiClient_ && TranslateMDISysAccel(mdiClient_, &msg))
-            continue;
-        if (accelTable_ && TranslateAcceleratorW(window_, accelTable_, &msg))
-            continue;
-        if (IsDialogMessageW(window_, &msg))
-            continue;
-        TranslateMessage(&msg);
-        DispatchMessageW(&msg);
-    }
-    return msg.message == WM_QUIT ? msg.wParam : 0;
+    return RunWindowMessageLoop(window_, [this](MSG& msg) {
+        return ForwardControlAccelerator(GetFocus(), &msg) ||
+               (mdiClient_ && TranslateMDISysAccel(mdiClient_, &msg)) ||
+               (accelTable_ && TranslateAcceleratorW(window_, accelTable_, &msg)) ||
+               IsDialogMessageW(window_, &msg);
+    });
 }
 
 void CNarvo::SetHandle(HWND window) noexcept {

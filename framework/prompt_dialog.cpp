@@ -71,11 +71,9 @@ std::optional<std::wstring> RunPrompt(HWND owner, int x, int y, const std::wstri
 
 }  // namespace
 
+// The modal convention, OK and the result buffer.
 LRESULT CALLBACK PromptForTextProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
-    case WM_CREATE:
-        EnableOwnerOf(window, FALSE);
-        break;
     case kResultBufferMessage:
         if (wParam) {
             resultBuffer = reinterpret_cast<wchar_t*>(wParam);
@@ -83,21 +81,19 @@ LRESULT CALLBACK PromptForTextProc(HWND window, UINT message, WPARAM wParam, LPA
         }
         break;
     case WM_COMMAND:
-        if (HIWORD(wParam) == 0 && (LOWORD(wParam) == IDOK || LOWORD(wParam) == IDCANCEL)) {
-            if (LOWORD(wParam) == IDOK)
-                StoreEnteredText(window);
+        if (HIWORD(wParam) == 0 && LOWORD(wParam) == IDOK) {
+            StoreEnteredText(window);
             SendMessageW(window, WM_CLOSE, 0, 0);
             return 0;
         }
         break;
-    case WM_CLOSE:
-        EnableOwnerOf(window, TRUE);
-        break;
     case WM_DESTROY:
         resultBuffer = nullptr;
-        PostQuitMessage(0);
-        return 0;
+        break;
     }
+    LRESULT result = 0;
+    if (HandleModalMessage(window, message, wParam, result))
+        return result;
     return DefWindowProcW(window, message, wParam, lParam);
 }
 

@@ -29,7 +29,7 @@ struct ListPopupLayout {
 // The list box, or null when the window could not be made (the owner is then enabled).
 HWND OpenListPopup(CNarvo& popup, HWND owner, int x, int y, const ListPopupLayout& layout);
 void RunListPopup(CNarvo& popup, HWND owner);
-// What both pop-ups do alike: owner, close, OK as a double-click, the quit message.
+// What both pop-ups do alike: the modal convention, and OK as a double-click.
 LRESULT ListPopupDefaultProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 void AddPopupItem(HWND list, const std::wstring& text, LPARAM data, bool atTop);
 LPARAM SelectedPopupData(HWND list);

@@ -7,6 +7,7 @@
 #include "app/program_folder.h"
 #include "app/virn.h"
 #include "editing/keyword_lists.h"
+#include "framework/message_loop.h"
 #include "framework/narvo.h"
 #include "framework/ole_container.h"
 #include "framework/sci_library.h"
@@ -91,27 +92,20 @@ HWND FindRunningEditor() {
     return found;
 }
 
+// The thread's outermost loop: it ends on the quit that the frame posts as it goes.
 int RunMainLoop(CNarvo& frame) {
     HWND window = frame.GetHandle();
-    MSG msg = {};
-    // GetMessageW gives -1 on error; that ends the loop instead of spinning.
-    while (GetMessageW(&msg, nullptr, 0, 0) > 0) {
+    return static_cast<int>(RunWindowMessageLoop(window, [&frame, window](MSG& msg) {
         if (ForwardControlAccelerator(GetFocus(), &msg))
-            continue;
+            return true;
         HWND client = Application->GetMdiClientWindow();
         if (client && TranslateMDISysAccel(client, &msg))
-            continue;
+            return true;
         if (frame.GetAccelTable() && TranslateAcceleratorW(window, frame.GetAccelTable(), &msg))
-            continue;
+            return true;
         HWND findDialog = Application->GetFindReplace().GetDialogWindow();
-        if (findDialog && IsDialogMessageW(findDialog, &msg))
-            continue;
-        if (IsDialogMessageW(window, &msg))
-            continue;
-        TranslateMessage(&msg);
-        DispatchMessageW(&msg);
-    }
-    return msg.message == WM_QUIT ? static_cast<int>(msg.wParam) : 0;
+        return (findDialog && IsDialogMessageW(findDialog, &msg)) || IsDialogMessageW(window, &msg);
+    }));
 }
 
 int RunEditor(HINSTANCE instance, int showCommand) {
