@@ -9,6 +9,7 @@
 #include "editing/code_tip_rules.h"
 #include "editing/editor_text.h"
 #include "editing/record_database.h"
+#include "framework/component_text.h"
 #include "framework/sci_interface.h"
 #include "framework/win32_helpers.h"
 
@@ -26,7 +27,8 @@ std::wstring MacroDatabasePath() {
     return JoinPath(ProgramFolder(), L"VIRN_KBDMACROS\\VIRN_KBDMACROS.TRM");
 }
 
-// The text goes in at the caret with its exact length; the caret stays before it.
+// The text goes in at the caret with its exact length, in the document's code page (the
+// database holds ANSI text); the caret stays before it.
 void InsertKeyboardMacro(HWND owner, int command) {
     std::string key = MacroKeyOf(command);
     std::wstring path = MacroDatabasePath();
@@ -45,5 +47,5 @@ void InsertKeyboardMacro(HWND owner, int command) {
     if (!text || !direct)
         return;
     int caret = SciGetCurrentPosDirect(direct);
-    ReplaceRange(direct, caret, caret, *text);
+    ReplaceRange(direct, caret, caret, AnsiToComponentText(editor, *text));
 }

@@ -1,6 +1,8 @@
 // Whole-file access through one exclusive handle; failures are values, never exceptions.
 #include "framework/file_io.h"
 
+#include <exception>
+
 FileHandle OpenExclusive(const std::wstring& path, DWORD access, DWORD disposition) {
     HANDLE h = CreateFileW(path.c_str(), access, 0, nullptr, disposition, FILE_ATTRIBUTE_NORMAL, nullptr);
     return FileHandle(h == INVALID_HANDLE_VALUE ? nullptr : h);
@@ -11,7 +13,12 @@ std::optional<std::string> ReadWholeFile(const std::wstring& path) {
     LARGE_INTEGER size = {};
     if (!file || !GetFileSizeEx(file.get(), &size) || size.QuadPart > 0x7FFFFFFF)
         return std::nullopt;
-    std::string bytes(static_cast<size_t>(size.QuadPart), '\0');
+    std::string bytes;
+    try {  // no room in a 32-bit process: unreadable, not a crash
+        bytes.resize(static_cast<size_t>(size.QuadPart));
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
     DWORD read = 0;
     if (!bytes.empty() && (!ReadFile(file.get(), bytes.data(), static_cast<DWORD>(bytes.size()), &read, nullptr) ||
                            read != bytes.size()))

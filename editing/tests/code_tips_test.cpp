@@ -191,6 +191,16 @@ TEST_F(CodeTips, AUtf8DocumentGetsTipsAndNamesInUtf8) {
     EXPECT_EQ(popups_[1].position, 4);  // the bytes typed
 }
 
+TEST_F(CodeTips, AMacroGoesIntoAUtf8DocumentInUtf8) {
+    MakeDatabase(L"VIRN_KBDMACROS", L"VIRN_KBDMACROS.TRM", 15, {Macro("Alt1", "Gr\xF6\xDF" "e")});
+    Application->SetUnicodeEnabled(1);
+    ASSERT_NE(Open(L"macro8.bas", "[]"), nullptr);
+    SciGotoPos(Editor(), 1);
+    Command(IDM_MACRO_ALT_FIRST + 1);
+    EXPECT_EQ(Text(), "[Gr\xC3\xB6\xC3\x9F" "e]");
+    EXPECT_TRUE(boxes_.asked.empty());
+}
+
 TEST_F(CodeTips, KeyboardMacrosInsertTheirRecords) {
     MakeDatabase(L"VIRN_KBDMACROS", L"VIRN_KBDMACROS.TRM", 15,
                  {Macro("alt3", "Print \"three\"\\r\\n"), Macro("Ctrl0", "zero"),

@@ -1,6 +1,7 @@
 // Handlers of the File and Window commands: new, open, save, print, close, reload, the document
 // folder, recent files, and the arrangement of the document windows.
 #include "app/language.h"
+#include "app/paths.h"
 #include "app/virn.h"
 #include "framework/control_wrappers.h"
 #include "framework/sci_interface.h"
@@ -108,9 +109,9 @@ void ReloadActiveDocument(const CommandCall& call) {
 
 void CloseFrame(const CommandCall& call) { SendMessageW(call.frame, WM_CLOSE, 0, 0); }
 
-// A document in a drive's root gives "C:", which makes that drive's current folder current.
+// A document in a drive's root makes the root current, not the drive's current folder.
 void ChangeToDocumentFolder(const CommandCall& call) {
-    std::wstring folder = DocumentFolderOf(ActiveCaption(call.frame));
+    std::wstring folder = FolderOfFile(ActiveCaption(call.frame));
     if (!folder.empty())
         SetCurrentDirectoryW(folder.c_str());
 }

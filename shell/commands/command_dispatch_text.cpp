@@ -28,14 +28,6 @@ std::wstring ClosePromptText(std::wstring_view before, std::wstring_view caption
            std::wstring(after);
 }
 
-// Up to the last backslash, without it: "C:\x.bas" gives "C:", a bare name gives "".
-std::wstring DocumentFolderOf(std::wstring_view caption) {
-    size_t slash = caption.rfind(L'\\');
-    if (slash == std::wstring_view::npos)
-        return std::wstring();
-    return std::wstring(caption.substr(0, slash));
-}
-
 // An untitled document has no file to read again.
 bool IsReloadable(std::wstring_view caption) {
     return !caption.empty() && !IsUntitledDocument(caption);

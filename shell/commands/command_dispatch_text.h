@@ -14,6 +14,5 @@ std::string GuidInsertText(std::string_view registryForm);
 // Documents by their window caption
 std::wstring ClosePromptText(std::wstring_view before, std::wstring_view caption,
                              std::wstring_view after);
-std::wstring DocumentFolderOf(std::wstring_view caption);
 bool IsReloadable(std::wstring_view caption);
 bool IsResourceBuild(std::wstring_view caption);

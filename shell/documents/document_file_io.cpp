@@ -8,6 +8,7 @@
 #include "app/language.h"
 
 #include <climits>
+#include <exception>
 #include <memory>
 
 namespace {
@@ -120,7 +121,14 @@ FileRead ReadWholeFile(const std::wstring& path, MissingFile missing) {
         result.error = ERROR_FILE_TOO_LARGE;
         return result;
     }
-    result.bytes.resize(static_cast<size_t>(size.QuadPart));
+    // A 32-bit process may not find room for a large file (or a string that long): an error to
+    // show, not a crash.
+    try {
+        result.bytes.resize(static_cast<size_t>(size.QuadPart));
+    } catch (const std::exception&) {
+        result.error = ERROR_NOT_ENOUGH_MEMORY;
+        return result;
+    }
     size_t done = 0;
     while (done < result.bytes.size()) {
         DWORD got = 0;

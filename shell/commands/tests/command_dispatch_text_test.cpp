@@ -1,4 +1,5 @@
 // The texts of the frame's commands: the GUID form, the close question and the caption rules.
+#include "app/paths.h"
 #include "shell/commands/command_dispatch_text.h"
 
 #include <gtest/gtest.h>
@@ -30,7 +31,7 @@ TEST(CaptionRules, FolderReloadAndBuildRoute) {
         bool resource;
     } cases[] = {
         {L"C:\\src\\main.bas", L"C:\\src", true, false},
-        {L"C:\\main.bas", L"C:", true, false},  // a drive's root gives the drive alone
+        {L"C:\\main.bas", L"C:\\", true, false},  // the root, not the drive's current folder
         {L"Untitled1.bas", L"", false, false},
         {L"C:\\work\\UntitledNotes.bas", L"C:\\work", true, false},  // saved, whatever its name
         {L"C:\\untitled\\main.bas", L"C:\\untitled", true, false},
@@ -41,7 +42,7 @@ TEST(CaptionRules, FolderReloadAndBuildRoute) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << std::string(c.caption, c.caption + wcslen(c.caption)));
-        EXPECT_EQ(DocumentFolderOf(c.caption), c.folder);
+        EXPECT_EQ(FolderOfFile(c.caption), c.folder);
         EXPECT_EQ(IsReloadable(c.caption), c.reloadable);
         EXPECT_EQ(IsResourceBuild(c.caption), c.resource);
     }

@@ -170,6 +170,22 @@ TEST_F(DocumentTest, ANameTheAnsiCodePageCannotHoldIsRefusedAndNoOtherFileIsMade
     EXPECT_EQ(boxes_.asked[0].text, L"T2 123T245\r\n" + omega);
 }
 
+// 2 GB less a byte: within what the editor counts, beyond what a 32-bit process can hold.
+TEST_F(DocumentTest, AFileTooLargeForMemoryIsReportedNotACrash) {
+    HANDLE file = CreateFileW(Path(L"huge.bas").c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                              FILE_ATTRIBUTE_NORMAL, nullptr);
+    ASSERT_NE(file, INVALID_HANDLE_VALUE);
+    LARGE_INTEGER size;
+    size.QuadPart = 0x7FFFFFFF;
+    ASSERT_TRUE(SetFilePointerEx(file, size, nullptr, FILE_BEGIN) && SetEndOfFile(file));
+    CloseHandle(file);
+    EXPECT_EQ(OpenDocumentFile(Path(L"huge.bas")), nullptr);
+    EXPECT_EQ(DocumentCount(), 0);
+    ASSERT_EQ(boxes_.asked.size(), 1u);
+    EXPECT_EQ(boxes_.asked[0].text, L"T2 8T245\r\n" + Path(L"huge.bas"));
+    DeleteFileW(Path(L"huge.bas").c_str());
+}
+
 TEST_F(DocumentTest, AFileHeldOpenByAnotherProgramIsReported) {
     WriteBytes(Path(L"held.bas"), "x");
     HANDLE held = CreateFileW(Path(L"held.bas").c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
