@@ -11,6 +11,7 @@ struct CellLine {
     std::vector<std::string> cells;
     std::string comment;
     bool hasComment = false;
+    LineReadState before;  // how the line began, to read it again as rebuilt
 };
 
 // Cells are split only at the blanks spacing put between tokens, so a literal or a comment with
@@ -49,14 +50,13 @@ std::string Rebuild(const CellLine& line, const std::vector<size_t>& widths, int
 std::vector<std::optional<std::string>> AlignColumnLines(const std::vector<std::string>& lines,
                                                          int tabWidth, LineReadState state) {
     std::vector<std::optional<CellLine>> cut;
-    std::vector<LineReadState> states;
     std::vector<size_t> widths;
     int indent = -1;
     LineSpacer spacer;
     for (const std::string& line : lines) {
+        const LineReadState before = state;
         // A line that begins inside a block comment is comment text, not a row of the table.
-        bool inComment = state.blockDepth > 0;
-        states.push_back(state);
+        bool inComment = before.blockDepth > 0;
         SpacedCode spaced = spacer.Space(line, state, SpacingMode::Alignment);
         if (inComment || IsBlankLine(line, " \t\r\n")) {
             cut.emplace_back();
@@ -64,7 +64,7 @@ std::vector<std::optional<std::string>> AlignColumnLines(const std::vector<std::
         }
         int width = IndentationWidth(spaced.indentation, tabWidth);
         indent = indent < 0 ? width : std::min(indent, width);
-        CellLine cells{SplitCells(spaced), spaced.comment, spaced.hasComment};
+        CellLine cells{SplitCells(spaced), spaced.comment, spaced.hasComment, before};
         if (widths.size() < cells.cells.size())
             widths.resize(cells.cells.size(), 0);
         for (size_t k = 0; k < cells.cells.size(); ++k)
@@ -78,7 +78,7 @@ std::vector<std::optional<std::string>> AlignColumnLines(const std::vector<std::
         if (cut[i])
             rebuilt = Rebuild(*cut[i], widths, indent);
         // A line that would read otherwise aligned stays as written.
-        if (rebuilt && !LinesReadAlike(lines[i], *rebuilt, states[i]))
+        if (rebuilt && !LinesReadAlike(lines[i], *rebuilt, cut[i]->before))
             rebuilt.reset();
         out.push_back(std::move(rebuilt));
     }

@@ -25,14 +25,6 @@ ColumnUnits UnitsOf(UINT codePage) {
     return units;
 }
 
-std::wstring Widen(const std::string& bytes, UINT codePage) {
-    return codePage == CP_UTF8 ? Utf8ToWide(bytes) : AnsiToWide(bytes);
-}
-
-std::string Narrow(const std::wstring& wide, UINT codePage) {
-    return codePage == CP_UTF8 ? WideToUtf8(wide) : WideToAnsi(wide);
-}
-
 std::wstring MapCase(const std::wstring& text, DWORD flag) {
     if (text.empty())
         return text;
@@ -135,7 +127,8 @@ void ConvertSelectionCase(intptr_t direct, int kind) {
     if (start == end)
         return;
     UINT codePage = DocumentCodePage(direct);
-    std::string text = Narrow(ConvertCase(Widen(SciGetTextRangeBytesDirect(direct, start, end), codePage), kind), codePage);
+    std::string text = WideToCodePage(
+        ConvertCase(CodePageToWide(SciGetTextRangeBytesDirect(direct, start, end), codePage), kind), codePage);
     ReplaceRange(direct, start, end, text);
     int after = start + static_cast<int>(text.size());
     SciSetSelectionStartDirect(direct, after);

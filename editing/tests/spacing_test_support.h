@@ -3,6 +3,7 @@
 #pragma once
 
 #include "editing/column_alignment.h"
+#include "editing/formatter_text.h"
 #include "editing/operator_spacing.h"
 
 #include <string>
@@ -11,16 +12,8 @@
 
 inline std::vector<std::string> TextLines(std::string_view text) {
     std::vector<std::string> lines;
-    std::size_t start = 0;
-    while (start <= text.size()) {
-        std::size_t end = text.find_first_of("\r\n", start);
-        if (end == std::string_view::npos) {
-            lines.emplace_back(text.substr(start));
-            break;
-        }
-        lines.emplace_back(text.substr(start, end - start));
-        start = end + (text.compare(end, 2, "\r\n") == 0 ? 2 : 1);
-    }
+    for (std::string_view line : SplitSourceLines(text))
+        lines.emplace_back(line);
     return lines;
 }
 

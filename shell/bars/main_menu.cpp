@@ -92,23 +92,17 @@ void ApplyPositionFlags(HMENU bar) {
 
 // A menu whose block of ids is used up lists no more: a further id would be another item's.
 void AppendToolItem(const ToolMenuEntry& entry) {
-    std::wstring caption = AnsiToWide(MenuCaptionOfName(entry.name));
-    int id = 0;
-    if (entry.documentation) {
-        int k = Application->GetDocumentationItemCounter();
-        if (k > kToolMenuItemBlock)
-            return;
-        id = IDM_DOCUMENTATION_ITEM_BASE + k;
-        AppendMenuW(Application->GetDocumentationMenu(), MF_STRING, static_cast<UINT_PTR>(id), caption.c_str());
+    const bool documentation = entry.documentation;
+    int k = documentation ? Application->GetDocumentationItemCounter() : Application->GetToolItemCounter();
+    if (k > kToolMenuItemBlock)
+        return;
+    int id = (documentation ? IDM_DOCUMENTATION_ITEM_BASE : IDM_TOOL_ITEM_BASE) + k;
+    HMENU menu = documentation ? Application->GetDocumentationMenu() : Application->GetToolsMenu();
+    AppendMenuW(menu, MF_STRING, static_cast<UINT_PTR>(id), AnsiToWide(MenuCaptionOfName(entry.name)).c_str());
+    if (documentation)
         Application->SetDocumentationItemCounter(k + 1);
-    } else {
-        int k = Application->GetToolItemCounter();
-        if (k > kToolMenuItemBlock)
-            return;
-        id = IDM_TOOL_ITEM_BASE + k;
-        AppendMenuW(Application->GetToolsMenu(), MF_STRING, static_cast<UINT_PTR>(id), caption.c_str());
+    else
         Application->SetToolItemCounter(k + 1);
-    }
     RememberToolMenuKey(id, entry.name);
 }
 

@@ -106,10 +106,13 @@ std::wstring StepFailureText(FormatFileStep step, DWORD error) {
     return std::wstring();
 }
 
+void ShowFileFailure(HWND owner, const std::wstring& text, const std::wstring& path) {
+    ShowMessage(owner, text + kLineEnd + path, MB_ICONERROR, UiTextWide(19));
+}
+
 int FileSteps::Report() const {
     if (Failed())
-        ShowMessage(nullptr, StepFailureText(failed_, error_) + kLineEnd + path_, MB_ICONERROR,
-                    UiTextWide(19));
+        ShowFileFailure(nullptr, StepFailureText(failed_, error_), path_);
     return -1;
 }
 
@@ -248,8 +251,7 @@ void ReformatActiveDocument(HWND frame) {
     int line = SciLineFromPosition(editor, SciGetCurrentPos(editor)) + 1;
     std::string text = SciGetTextBytes(editor) + "\r\n";
     if (!WriteWholeFileBytes(exchange, text)) {
-        ShowMessage(frame, FileErrorText(2, GetLastError(), 255) + kLineEnd + exchange, MB_ICONERROR,
-                    UiTextWide(19));
+        ShowFileFailure(frame, StepFailureText(FormatFileStep::Write, GetLastError()), exchange);
         DeleteFileW(exchange.c_str());
         return;
     }
