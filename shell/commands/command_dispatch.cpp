@@ -76,7 +76,9 @@ std::vector<FrameCommandRow> BuildRows() {
         Row(IDM_FILE_EXIT, CloseFrame),
         Row(IDM_FILE_CHANGE_TO_DOCUMENT_FOLDER, ChangeToDocumentFolder),
         {IDM_FILE_RECENT_FIRST, IDM_FILE_RECENT_LAST, OpenRecentFile, 0},
-        Row(IDM_EDIT_FORMAT_DOCUMENT, OnFrame<ReformatActiveDocument>, kOneUndoStep),
+        // One replacement puts the formatted text back. Its questions have no owner, so the
+        // user may type while they are up: that typing stays out of the command's undo step.
+        Row(IDM_EDIT_FORMAT_DOCUMENT, OnFrame<ReformatActiveDocument>),
 
         // Edit
         Row(IDM_EDIT_UNDO, OnEditor<SciUndo>, kEditRefresh),
