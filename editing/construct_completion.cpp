@@ -32,14 +32,18 @@ const ConstructRow* FindConstruct(std::string_view prepared) {
     return nullptr;
 }
 
-// Nothing for a line that is no keyword, nor for FUNCTION where an END line already lies at or
-// below the caret before any header. Line breaks are CR LF whatever the document uses; the
-// closing line starts with its line break and so keeps blanks even when tabs are on.
+// Nothing for a line that is no keyword, nor for a caret (a byte offset in its line) that does
+// not stand right behind the keyword and its blank: a blank typed before a keyword already on
+// the line indents it. Nothing for FUNCTION where an END line already lies at or below the caret
+// before any header. Line breaks are CR LF whatever the document uses; the closing line starts
+// with its line break and so keeps blanks even when tabs are on.
 std::optional<ConstructInsertion> CompleteConstruct(const LineSource& lines, int caretLine,
-                                                    const IndentSettings& settings) {
+                                                    int caretColumn, const IndentSettings& settings) {
     std::string line = lines.LineText(caretLine);
     const ConstructRow* row = FindConstruct(PrepareTypedLine(line));
-    if (!row)
+    if (!row || caretColumn < 0 || static_cast<size_t>(caretColumn) > line.size())
+        return std::nullopt;
+    if (PrepareTypedLine(std::string_view(line).substr(0, static_cast<size_t>(caretColumn))) != row->keyword)
         return std::nullopt;
     if (row->keyword == "FUNCTION" && FindProcedureBounds(lines, caretLine).endState == 2)
         return std::nullopt;

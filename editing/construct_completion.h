@@ -26,4 +26,4 @@ struct ConstructInsertion {
 
 const ConstructRow* FindConstruct(std::string_view preparedLine);
 std::optional<ConstructInsertion> CompleteConstruct(const LineSource& lines, int caretLine,
-                                                    const IndentSettings& settings);
+                                                    int caretColumn, const IndentSettings& settings);

@@ -75,7 +75,9 @@ void AutoIndent(HWND editor) {
 // The placeholder ends up selected, so typing replaces it.
 void CompleteConstructAtCaret(HWND editor) {
     int pos = SciGetCurrentPos(editor);
-    auto insertion = CompleteConstruct(SciLineSource(editor), CaretLine(editor), IndentSettingsOf(editor));
+    int line = CaretLine(editor);
+    auto insertion = CompleteConstruct(SciLineSource(editor), line, pos - SciPositionFromLine(editor, line),
+                                       IndentSettingsOf(editor));
     if (!insertion)
         return;
     SciAddText(editor, insertion->text);

@@ -62,7 +62,10 @@ LRESULT OnCommand(HWND window, WPARAM wParam, LPARAM lParam) {
         EnableWindow(GetDlgItem(window, IDOK), GotoLineAccepts(TypedLine(window), lineCount));
         return 0;
     }
+    // Enter reaches here through the dialog keys whether OK is enabled or not.
     if (id == IDOK && code == BN_CLICKED) {
+        if (!IsWindowEnabled(GetDlgItem(window, IDOK)))
+            return 0;
         if (HWND editor = ActiveEditor())
             SciGotoLine(editor, GotoLineTarget(TypedLine(window)));
         SendMessageW(window, WM_CLOSE, 0, 0);

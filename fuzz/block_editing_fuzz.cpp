@@ -1,6 +1,6 @@
 // What typing does to a BASIC source: the indentation Enter gives, the construct a blank after a
 // block keyword inserts, and the procedure bounds around the caret. Input: tab width, indent
-// size, tabs flag and caret line, then the document.
+// size, tabs flag, caret line and caret column, then the document.
 #include "editing/auto_indent.h"
 #include "editing/construct_completion.h"
 #include "editing/procedure_bounds.h"
@@ -41,6 +41,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     settings.indentSize = in.Number(0, 16);
     settings.useTabs = in.Flag();
     int caret = in.Number(-1, 254);
+    int column = in.Number(-1, 254);
     DocumentLines lines(in.Rest());
 
     for (int line = 0; line < lines.LineCount(); ++line) {
@@ -52,7 +53,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (IsProcedureHeader(text))
             FUZZ_CHECK(ProcedureName(text).size() <= kProcedureNameLimit);
     }
-    if (std::optional<ConstructInsertion> insertion = CompleteConstruct(lines, caret, settings)) {
+    if (std::optional<ConstructInsertion> insertion = CompleteConstruct(lines, caret, column, settings)) {
         int length = static_cast<int>(insertion->text.size());
         FUZZ_CHECK(insertion->caretOffset >= 0 && insertion->caretOffset <= length);
         FUZZ_CHECK(insertion->anchorOffset >= 0 && insertion->anchorOffset <= length);

@@ -6,8 +6,10 @@
 
 #include <string>
 
+// Every number the language file holds, and room beyond its last line.
 inline void UseNumberedTexts() {
-    UiText.assign(451, std::string());
-    for (int n = 1; n <= 450; ++n)
+    constexpr int kLastNumber = 600;
+    UiText.assign(kLastNumber + 1, std::string());
+    for (int n = 1; n <= kLastNumber; ++n)
         UiText[static_cast<size_t>(n)] = "T" + std::to_string(n);
 }

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -28,6 +30,14 @@ public:
 private:
     std::vector<std::string> lines_;
 };
+
+// The blank just typed at the end of the caret's line.
+std::optional<ConstructInsertion> CompleteAtLineEnd(const TextLines& lines, int line,
+                                                    const IndentSettings& settings) {
+    std::string text = lines.LineText(line);
+    size_t end = std::min(text.find_first_of("\r\n"), text.size());
+    return CompleteConstruct(lines, line, static_cast<int>(end), settings);
+}
 
 }  // namespace
 
@@ -123,7 +133,7 @@ TEST(ConstructCompletion, EveryKeywordInsertsItsConstructAndSelectsThePlaceholde
         {"\t  Sub \t", "SubName()\r\n" + std::string(9, ' ') + "\r\n      END SUB", 0, 7},
     };
     for (const Case& c : cases) {
-        std::optional<ConstructInsertion> got = CompleteConstruct(TextLines{c.line}, 0, blanks);
+        std::optional<ConstructInsertion> got = CompleteAtLineEnd(TextLines{c.line}, 0, blanks);
         ASSERT_TRUE(got) << c.line;
         EXPECT_EQ(got->text, c.text) << c.line;
         EXPECT_EQ(got->caretOffset, c.caret) << c.line;
@@ -135,15 +145,34 @@ TEST(ConstructCompletion, OnlyAWholeKeywordLineCompletes) {
     const IndentSettings blanks{4, 3, false};
     for (std::string line : {"END FUNCTION ", "x = 1: IF ", "DO ", "LOOP ", "ELSE ", "IFX ", "", "   ",
                              "SELECT CASE ", "PRIVATE SUB "})
-        EXPECT_FALSE(CompleteConstruct(TextLines{line}, 0, blanks)) << line;
+        EXPECT_FALSE(CompleteAtLineEnd(TextLines{line}, 0, blanks)) << line;
+}
+
+// The caret must stand right behind the keyword and the blank typed after it.
+TEST(ConstructCompletion, OnlyABlankRightBehindTheKeywordCompletes) {
+    const IndentSettings blanks{4, 3, false};
+    struct Case { std::string line; int column; bool completes; } cases[] = {
+        {"  WHILE ", 8, true},
+        {"  WHILE   ", 8, true},     // blanks after the caret
+        {"CLASS METHOD ", 13, true},
+        {" WHILE", 1, false},        // a blank typed before the keyword
+        {"   WHILE", 3, false},
+        {"CLASS METHOD", 6, false},  // a blank that makes the line a keyword
+        {"WHILE ", 0, false},
+        {"WHILE ", -1, false},
+        {"WHILE ", 7, false},        // beyond the line
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(CompleteConstruct(TextLines{c.line}, 0, c.column, blanks).has_value(), c.completes)
+            << c.line << " at " << c.column;
 }
 
 TEST(ConstructCompletion, BodyLineTakesTabsAndTheClosingLineKeepsBlanks) {
     const IndentSettings tabs{4, 4, true};
-    auto got = CompleteConstruct(TextLines{"\tIF "}, 0, tabs);
+    auto got = CompleteAtLineEnd(TextLines{"\tIF "}, 0, tabs);
     ASSERT_TRUE(got);
     EXPECT_EQ(got->text, "x THEN\r\n\t\t\r\n    END IF");
-    got = CompleteConstruct(TextLines{"\tSELECT "}, 0, tabs);
+    got = CompleteAtLineEnd(TextLines{"\tSELECT "}, 0, tabs);
     ASSERT_TRUE(got);
     EXPECT_EQ(got->text, "CASE x\r\n\t\tCASE ELSE\r\n    END SELECT");
 }
@@ -151,15 +180,15 @@ TEST(ConstructCompletion, BodyLineTakesTabsAndTheClosingLineKeepsBlanks) {
 TEST(ConstructCompletion, FunctionWithItsEndBelowIsNotCompletedTwice) {
     const IndentSettings blanks{4, 3, false};
     TextLines insideProcedure{"SUB Main", "   FUNCTION ", "   PRINT 1", "END SUB"};
-    EXPECT_FALSE(CompleteConstruct(insideProcedure, 1, blanks));
+    EXPECT_FALSE(CompleteAtLineEnd(insideProcedure, 1, blanks));
     TextLines endBelow{"FUNCTION ", "   RETURN 1", "END FUNCTION"};
-    EXPECT_FALSE(CompleteConstruct(endBelow, 0, blanks));
+    EXPECT_FALSE(CompleteAtLineEnd(endBelow, 0, blanks));
     TextLines subInside{"SUB Main", "   SUB ", "END SUB"};
-    EXPECT_TRUE(CompleteConstruct(subInside, 1, blanks));
+    EXPECT_TRUE(CompleteAtLineEnd(subInside, 1, blanks));
     TextLines afterLast{"SUB Main", "END SUB", "FUNCTION "};
-    EXPECT_TRUE(CompleteConstruct(afterLast, 2, blanks));
+    EXPECT_TRUE(CompleteAtLineEnd(afterLast, 2, blanks));
     TextLines beforeNext{"FUNCTION ", "", "SUB Other", "END SUB"};
-    EXPECT_TRUE(CompleteConstruct(beforeNext, 0, blanks));
+    EXPECT_TRUE(CompleteAtLineEnd(beforeNext, 0, blanks));
 }
 
 TEST(ProcedureLines, HeadersEndLinesAndNames) {

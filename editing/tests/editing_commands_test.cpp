@@ -166,6 +166,51 @@ TEST_F(EditingCommands, CaseCommandsChangeTheSelectionInOneStep) {
     EXPECT_EQ(Text(), std::string("GR\xC3\x9C\xC3\x9F" "E \xE2\x82\xAC \xD0\x94\x00X", 16));
 }
 
+// A command that rewrites the text in several edits is still one step to the user: one undo
+// gives back the text before it byte for byte, and nothing is left to undo; one redo, its result.
+TEST_F(EditingCommands, EachCommandIsOneUndoStep) {
+    MakeDatabase(L"VIRN_KBDMACROS", L"VIRN_KBDMACROS.TRM", 15,
+                 {Pad("Alt1", 15) + std::string(60, '-') + "Print 1\\r\\nPrint 2"});
+    struct Case {
+        const char* what;
+        std::string text;
+        int anchor, caret;
+        int command;
+    } cases[] = {
+        {"indent in one line", "a\r\n  bc\r\nd", 6, 6, IDM_EDIT_BLOCK_INDENT},
+        {"indent across lines", "a\r\nb\r\nc", 0, 7, IDM_EDIT_BLOCK_INDENT},
+        {"outdent in one line", "a\r\n    bc\r\nd", 8, 8, IDM_EDIT_BLOCK_OUTDENT},
+        {"outdent across lines", "    a\r\n    b", 0, 12, IDM_EDIT_BLOCK_OUTDENT},
+        {"comment", "x = 1\r\n  y = 2\r\nz", 0, 15, IDM_EDIT_BLOCK_COMMENT},
+        {"uncomment", "'x = 1\r\n'  y = 2\r\nz", 0, 17, IDM_EDIT_BLOCK_UNCOMMENT},
+        {"upper case", "hello wORLD", 0, 11, IDM_EDIT_CASE_UPPER},
+        {"lower case", "hello wORLD", 0, 11, IDM_EDIT_CASE_LOWER},
+        {"mixed case", "hello wORLD", 0, 11, IDM_EDIT_CASE_MIXED},
+        {"operator spacing", "a=b+1\r\nf(a,b)\r\n", 0, 15, IDM_EDIT_BLOCK_OPERATOR_SPACING},
+        {"alignment", "a=1\r\nbbb=22\r\nx", 0, 13, IDM_EDIT_BLOCK_ALIGN_COLUMNS},
+        {"tabs to spaces", "a\tb\r\n\tc", 0, 0, IDM_EDIT_TABS_TO_SPACES},
+        {"formatter", "sub x\r\nprint 1\r\nend sub", 9, 9, IDM_EDIT_FORMAT_DOCUMENT},
+        {"macro", "[]", 1, 1, IDM_MACRO_ALT_FIRST + 1},
+    };
+    ASSERT_NE(Open(L"undo.bas", ""), nullptr);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SciSetText(Editor(), c.text);
+        SciEmptyUndoBuffer(Editor());
+        Select(c.anchor, c.caret);
+        Command(c.command);
+        const std::string after = Text();
+        ASSERT_NE(after, c.text);
+        Command(IDM_EDIT_UNDO);
+        EXPECT_EQ(Text(), c.text);
+        EXPECT_FALSE(SciCanUndo(Editor()));
+        Command(IDM_EDIT_REDO);
+        EXPECT_EQ(Text(), after);
+    }
+    ASSERT_EQ(boxes_.asked.size(), 1u);  // the formatter's question
+    EXPECT_EQ(boxes_.asked[0].caption, L"T17");
+}
+
 TEST_F(EditingCommands, OperatorSpacingAndAlignmentRewriteTheSelectedLines) {
     const std::string source =
         "a<>b\r\n"

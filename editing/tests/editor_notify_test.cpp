@@ -281,6 +281,30 @@ TEST_F(EditorNotify, BlankCompletesNothingElsewhere) {
     EXPECT_EQ(Text(), "if ");
 }
 
+// A keyword already on its line completes only when the blank goes right behind it, as when it
+// was just typed; a blank before it, as when indenting the line, is only a blank.
+TEST_F(EditorNotify, OnlyABlankRightAfterTheKeywordCompletes) {
+    struct Case {
+        const char* before;  // the caret stands here
+        const char* after;
+        const char* expected;
+    } cases[] = {
+        {"while", "", "while x\r\n   \r\nWEND"},
+        {"  while", "  ", "  while x\r\n     \r\n  WEND  "},
+        {"class method", "", "class method MethodName()\r\n   \r\nEND METHOD"},
+        {"", "while", " while"},
+        {"  ", "while", "   while"},
+        {"class", "method", "class method"},
+        {"", "  if\r\nx = 1", "   if\r\nx = 1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.expected);
+        Start(c.before, c.after);
+        Type(" ");
+        EXPECT_EQ(Text(), c.expected);
+    }
+}
+
 TEST_F(EditorNotify, ClosingParenthesisCancelsTheCallTip) {
     Start("Calc");
     SciCallTipShow(editor_, 0, "Calc(a AS LONG)");

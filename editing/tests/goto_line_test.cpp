@@ -56,6 +56,56 @@ void CALLBACK ActInGotoLine(HWND, UINT, UINT_PTR timer, DWORD) {
         SendMessageW(window, WM_CLOSE, 0, 0);  // never leave the test waiting
 }
 
+// Keys pressed as the user presses them: the input goes through the system to the window that
+// has the focus, inside the window's own loop.
+void PressKey(WORD key) {
+    INPUT input[2] = {};
+    for (INPUT& i : input) {
+        i.type = INPUT_KEYBOARD;
+        i.ki.wVk = key;
+    }
+    input[1].ki.dwFlags = KEYEVENTF_KEYUP;
+    SendInput(2, input, sizeof(INPUT));
+}
+
+// What the window did with Enter: typed digits, then Enter; a later look tells whether it is
+// still open, then closes it.
+struct EnterVisit {
+    std::string digits;
+    bool okEnabled = false;
+    bool openAfterEnter = false;
+    std::wstring shownAfterEnter;
+    UINT_PTR look = 0;
+};
+EnterVisit* enterVisit = nullptr;
+
+void CALLBACK LookAfterEnter(HWND, UINT, UINT_PTR timer, DWORD) {
+    KillTimer(nullptr, timer);
+    HWND window = FindWindowW(nullptr, L"T289");
+    if (!window || !enterVisit)
+        return;
+    enterVisit->openAfterEnter = true;
+    enterVisit->shownAfterEnter = GetWindowTextString(GetDlgItem(window, 100));
+    Click(window, IDCANCEL);
+    if (IsWindow(window))
+        SendMessageW(window, WM_CLOSE, 0, 0);
+}
+
+void CALLBACK TypeAndPressEnter(HWND, UINT, UINT_PTR timer, DWORD) {
+    HWND window = FindWindowW(nullptr, L"T289");
+    if (!window || !enterVisit)
+        return;
+    KillTimer(nullptr, timer);
+    HWND edit = GetDlgItem(window, 100);
+    SetForegroundWindow(window);
+    SetFocus(edit);
+    for (char digit : enterVisit->digits)
+        SendMessageW(edit, WM_CHAR, static_cast<WPARAM>(digit), 0);
+    enterVisit->okEnabled = IsWindowEnabled(GetDlgItem(window, IDOK)) != FALSE;
+    PressKey(VK_RETURN);
+    enterVisit->look = SetTimer(nullptr, 0, 300, LookAfterEnter);
+}
+
 class GotoLine : public SearchTest {
 protected:
     void Visit(GotoVisit& v) {
@@ -109,6 +159,44 @@ TEST_F(GotoLine, OkOnlyForALineWithinTheCountAndTheCaretGoesThere) {
         EXPECT_EQ(v.shown, c.shown);
         EXPECT_EQ(v.okAfterTyping, c.okEnabled) << std::string(what.begin(), what.end());
         EXPECT_EQ(CaretLine(), c.lineAfter) << std::string(what.begin(), what.end());
+        EXPECT_TRUE(IsWindowEnabled(Frame()));
+        EXPECT_EQ(FindWindowW(nullptr, L"T289"), nullptr);
+    }
+    EXPECT_TRUE(boxes_.asked.empty());
+}
+
+// Enter is OK only while OK is enabled; otherwise the window stays as it is, open.
+TEST_F(GotoLine, EnterActsOnlyWhenOkIsEnabled) {
+    struct Case {
+        std::string digits;
+        bool okEnabled;
+        bool closes;
+        int lineAfter;
+    } cases[] = {
+        {"", false, false, 4},
+        {"0", true, true, 0},
+        {"13", false, false, 4},
+        {"7", true, true, 6},
+    };
+    NewDocument(TwelveLines());
+    for (const Case& c : cases) {
+        SCOPED_TRACE("typed: " + c.digits);
+        SciGotoLine(Editor(), 4);
+        EnterVisit v;
+        v.digits = c.digits;
+        enterVisit = &v;
+        UINT_PTR timer = SetTimer(nullptr, 0, 30, TypeAndPressEnter);
+        Command(IDM_SEARCH_GOTO_LINE);
+        KillTimer(nullptr, timer);
+        KillTimer(nullptr, v.look);
+        enterVisit = nullptr;
+        EXPECT_EQ(v.okEnabled, c.okEnabled);
+        EXPECT_EQ(v.openAfterEnter, !c.closes);
+        if (!c.closes) {
+            EXPECT_EQ(v.shownAfterEnter, std::wstring(c.digits.begin(), c.digits.end()));
+        }
+        EXPECT_EQ(CaretLine(), c.lineAfter);
+        EXPECT_EQ(SciGetTextBytes(Editor()), TwelveLines());
         EXPECT_TRUE(IsWindowEnabled(Frame()));
         EXPECT_EQ(FindWindowW(nullptr, L"T289"), nullptr);
     }

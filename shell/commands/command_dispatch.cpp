@@ -37,6 +37,25 @@ void OnFindReplace(const CommandCall& call) {
 
 constexpr unsigned kEdit = kNeedsEditor;
 constexpr unsigned kEditRefresh = kNeedsEditor | kRefresh;
+constexpr unsigned kRewrite = kNeedsEditor | kOneUndoStep;
+
+// The edits of one command as one undo step of the editor, however many it makes.
+class UndoStep {
+public:
+    explicit UndoStep(HWND editor) : editor_(editor) {
+        if (editor_)
+            SciBeginUndoAction(editor_);
+    }
+    ~UndoStep() {
+        if (editor_)
+            SciEndUndoAction(editor_);
+    }
+    UndoStep(const UndoStep&) = delete;
+    UndoStep& operator=(const UndoStep&) = delete;
+
+private:
+    HWND editor_;
+};
 
 FrameCommandRow Row(int id, CommandHandler handler, unsigned flags = 0) {
     return {id, id, handler, flags};
@@ -57,6 +76,8 @@ std::vector<FrameCommandRow> BuildRows() {
         Row(IDM_FILE_EXIT, CloseFrame),
         Row(IDM_FILE_CHANGE_TO_DOCUMENT_FOLDER, ChangeToDocumentFolder),
         {IDM_FILE_RECENT_FIRST, IDM_FILE_RECENT_LAST, OpenRecentFile, 0},
+        // One replacement puts the formatted text back. Its questions have no owner, so the
+        // user may type while they are up: that typing stays out of the command's undo step.
         Row(IDM_EDIT_FORMAT_DOCUMENT, OnFrame<ReformatActiveDocument>),
 
         // Edit
@@ -69,19 +90,19 @@ std::vector<FrameCommandRow> BuildRows() {
         Row(IDM_EDIT_PASTE, OnEditor<SciPaste>, kEditRefresh),
         Row(IDM_EDIT_SELECT_ALL, OnEditor<SciSelectAll>, kEdit),
         Row(IDM_EDIT_DELETE_LINE, OnEditor<SciLineDelete>, kEdit),
-        Row(IDM_EDIT_BLOCK_INDENT, IndentBlock, kEdit),
-        Row(IDM_EDIT_BLOCK_OUTDENT, OutdentBlock, kEdit),
-        Row(IDM_EDIT_BLOCK_COMMENT, OnEditor<CommentSelectedLines>, kEdit),
-        Row(IDM_EDIT_BLOCK_COMMENT_KEY, OnEditor<CommentSelectedLines>, kEdit),
-        Row(IDM_EDIT_BLOCK_UNCOMMENT, OnEditor<UncommentSelectedLines>, kEdit),
-        Row(IDM_EDIT_BLOCK_UNCOMMENT_KEY, OnEditor<UncommentSelectedLines>, kEdit),
-        Row(IDM_EDIT_CASE_UPPER, OnEditor<ConvertSelectionToUpperCase>, kEdit),
-        Row(IDM_EDIT_CASE_LOWER, OnEditor<ConvertSelectionToLowerCase>, kEdit),
-        Row(IDM_EDIT_CASE_MIXED, OnEditor<ConvertSelectionToMixedCase>, kEdit),
-        Row(IDM_EDIT_BLOCK_OPERATOR_SPACING, OnEditor<NormalizeOperatorSpacing>, kEdit),
-        Row(IDM_EDIT_BLOCK_ALIGN_COLUMNS, OnEditor<AlignColumns>, kEdit),
-        {IDM_EDIT_LINE_ENDS_CRLF, IDM_EDIT_LINE_ENDS_LF, ConvertLineEnds, kEdit},
-        Row(IDM_EDIT_TABS_TO_SPACES, OnEditor<ConvertTabsToSpaces>, kEdit),
+        Row(IDM_EDIT_BLOCK_INDENT, IndentBlock, kRewrite),
+        Row(IDM_EDIT_BLOCK_OUTDENT, OutdentBlock, kRewrite),
+        Row(IDM_EDIT_BLOCK_COMMENT, OnEditor<CommentSelectedLines>, kRewrite),
+        Row(IDM_EDIT_BLOCK_COMMENT_KEY, OnEditor<CommentSelectedLines>, kRewrite),
+        Row(IDM_EDIT_BLOCK_UNCOMMENT, OnEditor<UncommentSelectedLines>, kRewrite),
+        Row(IDM_EDIT_BLOCK_UNCOMMENT_KEY, OnEditor<UncommentSelectedLines>, kRewrite),
+        Row(IDM_EDIT_CASE_UPPER, OnEditor<ConvertSelectionToUpperCase>, kRewrite),
+        Row(IDM_EDIT_CASE_LOWER, OnEditor<ConvertSelectionToLowerCase>, kRewrite),
+        Row(IDM_EDIT_CASE_MIXED, OnEditor<ConvertSelectionToMixedCase>, kRewrite),
+        Row(IDM_EDIT_BLOCK_OPERATOR_SPACING, OnEditor<NormalizeOperatorSpacing>, kRewrite),
+        Row(IDM_EDIT_BLOCK_ALIGN_COLUMNS, OnEditor<AlignColumns>, kRewrite),
+        {IDM_EDIT_LINE_ENDS_CRLF, IDM_EDIT_LINE_ENDS_LF, ConvertLineEnds, kRewrite},
+        Row(IDM_EDIT_TABS_TO_SPACES, OnEditor<ConvertTabsToSpaces>, kRewrite),
         Row(IDM_EDIT_COMPLETE_WORD, OnFrame<ShowWordCompletion>, kEdit),
         Row(IDM_EDIT_EXPORT_XHTML, ExportAsXhtmlDocument, kRepaintFirst | kEdit),
         Row(IDM_EDIT_GOTO_PREVIOUS_PROCEDURE, OnEditor<kGotoPreviousProcedure>, kEdit),
@@ -137,7 +158,7 @@ std::vector<FrameCommandRow> BuildRows() {
         Row(IDM_WINDOW_NEXT, ActivateNextDocument),
 
         // Keyboard macros and options
-        {IDM_MACRO_ALT_FIRST, IDM_MACRO_CTRL_LAST, OnFrameAndCommand<InsertKeyboardMacro>, 0},
+        {IDM_MACRO_ALT_FIRST, IDM_MACRO_CTRL_LAST, OnFrameAndCommand<InsertKeyboardMacro>, kOneUndoStep},
         Row(IDM_OPTIONS_EDITOR, OnFrame<ShowEditorOptionsDialog>),
         Row(IDM_OPTIONS_COMPILER, OnFrame<ShowCompilerOptionsDialog>),
         Row(IDM_OPTIONS_COLORS_AND_FONTS, OnFrame<ShowColorsAndFontsDialog>),
@@ -182,7 +203,10 @@ bool DispatchFrameCommand(HWND frame, WPARAM wParam, LPARAM lParam, LRESULT& res
         return true;
     if ((row->flags & kRepaintFirst) && call.editor)
         UpdateWindow(call.editor);
-    row->handler(call);
+    {
+        UndoStep step(row->flags & kOneUndoStep ? call.editor : nullptr);
+        row->handler(call);
+    }
     if (row->flags & kRefresh)
         Refresh();
     return true;

@@ -21,6 +21,7 @@ enum CommandFlags : unsigned {
     kRefresh = 2,        // the toolbar buttons and the command states follow the work
     kNeedsEditor = 4,    // without an active editor there is nothing to act on
     kPlainCommandOnly = 8,  // taken only with notification code 0 (menus and dialog keys)
+    kOneUndoStep = 16,   // every edit of the work is undone by one undo
 };
 
 struct FrameCommandRow {

@@ -70,6 +70,16 @@ std::string TextToWrite(HWND editor) {
     return text;
 }
 
+// Two windows on one file would each overwrite the other's text; the other window keeps it.
+bool RefusedAsHeldElsewhere(HWND owner, HWND document, const std::wstring& path) {
+    HWND holder = FindOpenDocument(path);
+    if (!holder || holder == document)
+        return false;
+    ShowMessage(owner, UiTextWide(3) + L"\r\n\r\n" + path + L"\r\n\r\n" + UiTextWide(509),
+                MB_ICONEXCLAMATION, UiTextWide(256));
+    return true;
+}
+
 void RenameDocument(HWND document, const std::wstring& oldTitle, const std::wstring& path) {
     RenameDocumentTab(oldTitle, path);
     SetWindowTextString(document, path);
@@ -88,7 +98,7 @@ int SaveDocument(HWND owner, HWND editor, int saveAs) {
     std::wstring path = target.folder + target.name;
     if (target.saveAs) {
         path = AskSavePath(target);
-        if (path.empty())
+        if (path.empty() || RefusedAsHeldElsewhere(owner, document, path))
             return 0;
     }
 

@@ -219,6 +219,43 @@ TEST_F(SaveTest, SaveAsOfABackgroundUntitledDocumentRenamesThatDocument) {
     SetCurrentDirectoryW(previous);
 }
 
+// Two documents must never hold one path: Save As onto the file of another open document is
+// refused before anything is written, letter case aside; onto its own file it is a save.
+TEST_F(SaveTest, SaveAsOntoTheFileOfAnotherOpenDocumentIsRefused) {
+    HWND first = OpenWith(L"a.bas", "a on disk", "a edited");
+    HWND second = OpenWith(L"b.bas", "b on disk", "b edited");
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    ItemList& list = Application->GetOpenDocumentsList();
+    const std::vector<std::wstring> listBefore = {list.Get(1), list.Get(2)};
+
+    for (const std::wstring& chosen : {Path(L"b.bas"), folder_ + L"\\B.BAS"}) {
+        boxes_.asked.clear();
+        chosen_ = {chosen};
+        EXPECT_EQ(SaveDocument(frameWindow_, EditorOf(first), 1), 0);
+        ASSERT_EQ(boxes_.asked.size(), 1u);
+        EXPECT_EQ(boxes_.asked[0].text, L"T3\r\n\r\n" + chosen + L"\r\n\r\nT509");
+        EXPECT_EQ(boxes_.asked[0].style, UINT(MB_ICONEXCLAMATION));
+        EXPECT_EQ(boxes_.asked[0].caption, L"T256");
+        EXPECT_EQ(ReadBytes(Path(L"b.bas")), "b on disk");
+        EXPECT_EQ(ReadBytes(Path(L"a.bas")), "a on disk");
+        EXPECT_EQ(FilesIn(folder_), (std::vector<std::wstring>{L"a.bas", L"b.bas"}));
+        EXPECT_EQ(GetWindowTextString(first), Path(L"a.bas"));
+        EXPECT_EQ(GetWindowTextString(second), Path(L"b.bas"));
+        EXPECT_EQ(TextOf(first), "a edited");
+        EXPECT_EQ(TextOf(second), "b edited");
+        EXPECT_TRUE(SciGetModify(EditorOf(first)));
+        EXPECT_TRUE(SciGetModify(EditorOf(second)));
+        EXPECT_EQ((std::vector<std::wstring>{list.Get(1), list.Get(2)}), listBefore);
+    }
+
+    boxes_.asked.clear();
+    chosen_ = {Path(L"a.bas")};
+    EXPECT_EQ(SaveDocument(frameWindow_, EditorOf(first), 1), -1);
+    EXPECT_EQ(ReadBytes(Path(L"a.bas")), "a edited");
+    EXPECT_TRUE(boxes_.asked.empty());
+}
+
 TEST_F(SaveTest, SaveAllSavesModifiedDocumentsWithPathsOnly) {
     HWND modified = OpenWith(L"mod.bas", "disk", "edited");
     WriteBytes(Path(L"same.bas"), "disk");
