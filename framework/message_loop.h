@@ -16,4 +16,5 @@ WPARAM RunWindowMessageLoop(HWND window, const MessagePreview& preview);
 // TranslateAcceleratorW for the loops: true when the table took the key. A key taken while Alt
 // is held leaves no menu mode behind when Alt is released.
 bool TranslateAcceleratorKey(HWND window, HACCEL table, MSG& message);
+
 void WakeMessageLoop();
