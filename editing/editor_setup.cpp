@@ -4,6 +4,7 @@
 
 #include "app/virn.h"
 #include "editing/keyword_lists.h"
+#include "framework/narvo.h"
 #include "framework/sci_interface.h"
 #include "framework/sci_library.h"
 #include "framework/text_convert.h"
@@ -257,4 +258,10 @@ void ConfigureEditor(HWND editor, const std::string& extension) {
     // The notification handler acts on insertions only; without the mask, styling and folding
     // a large text would notify it once for every line.
     SciSetModEventMask(editor, kModInsertText);
+}
+
+LRESULT CALLBACK DocumentEditorProc(HWND editor, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_CHAR && !TypedCharacterEntersText(static_cast<unsigned>(wParam)))
+        return 0;
+    return CallReplacedWindowProc(editor, message, wParam, lParam);
 }

@@ -1,6 +1,6 @@
 // What the editor set-up decides without a window: the lexer of a file's extension, where each
 // BASIC style takes its settings from, the fixed HTML and C-family styles, the lexer properties,
-// the fold markers, the word characters and the character-set numbers.
+// the fold markers, the word characters, the typed characters kept and the character-set numbers.
 #pragma once
 
 #include <array>
@@ -76,3 +76,9 @@ std::vector<MarkerShape> FoldMarkersOf(int foldSymbol);
 // Characters that make up words
 constexpr std::string_view kEditorWordCharacters =
     "~._:\\abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+
+// Whether a typed character may go into the text: of the control characters only tab and the
+// line ends do (the others come from Ctrl with a key that nothing binds)
+constexpr bool TypedCharacterEntersText(unsigned code) {
+    return code == '\t' || code == '\r' || code == '\n' || (code >= 0x20 && code != 0x7F);
+}

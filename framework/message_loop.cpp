@@ -45,5 +45,17 @@ WPARAM RunWindowMessageLoop(HWND window, const MessagePreview& preview) {
     return nested ? 0 : TakePendingQuit();
 }
 
+// Wine's default window procedure opens the menu bar when Alt goes up and the last key that went
+// down with it was Alt itself. A key the table takes never reaches it, so it is handed that key's
+// release instead: for any key but Alt, that only clears the memory of the Alt press.
+bool TranslateAcceleratorKey(HWND window, HACCEL table, MSG& message) {
+    if (!table || !TranslateAcceleratorW(window, table, &message))
+        return false;
+    constexpr LPARAM kReleased = static_cast<LPARAM>(0xC0000000u);  // was down, goes up
+    if (message.message == WM_SYSKEYDOWN && message.wParam != VK_MENU)
+        DefWindowProcW(message.hwnd, WM_SYSKEYUP, message.wParam, message.lParam | kReleased);
+    return true;
+}
+
 // A harmless thread message, so that a loop waiting in GetMessageW looks at its window again.
 void WakeMessageLoop() { PostThreadMessageW(GetCurrentThreadId(), WM_NULL, 0, 0); }

@@ -12,4 +12,9 @@
 using MessagePreview = std::function<bool(MSG& message)>;
 
 WPARAM RunWindowMessageLoop(HWND window, const MessagePreview& preview);
+
+// TranslateAcceleratorW for the loops: true when the table took the key. A key taken while Alt
+// is held leaves no menu mode behind when Alt is released.
+bool TranslateAcceleratorKey(HWND window, HACCEL table, MSG& message);
+
 void WakeMessageLoop();

@@ -178,7 +178,7 @@ WPARAM CNarvo::RunMessageLoop(int showCommand) {
     return RunWindowMessageLoop(window_, [this](MSG& msg) {
         return ForwardControlAccelerator(GetFocus(), &msg) ||
                (mdiClient_ && TranslateMDISysAccel(mdiClient_, &msg)) ||
-               (accelTable_ && TranslateAcceleratorW(window_, accelTable_, &msg)) ||
+               TranslateAcceleratorKey(window_, accelTable_, msg) ||
                IsDialogMessageW(window_, &msg);
     });
 }
@@ -271,6 +271,12 @@ HWND CNarvo::MakeChild(const std::wstring& className, HWND parent, int id, const
         SetPropW(child, L"OLDWNDPROC", reinterpret_cast<HANDLE>(old));
     }
     return child;
+}
+
+LRESULT CallReplacedWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    auto replaced = reinterpret_cast<WNDPROC>(GetPropW(window, L"OLDWNDPROC"));
+    return replaced ? CallWindowProcW(replaced, window, message, wParam, lParam)
+                    : DefWindowProcW(window, message, wParam, lParam);
 }
 
 HWND CNarvo::MakeMdiClient(int id, int x, int y, int width, int height, DWORD style, DWORD exStyle,

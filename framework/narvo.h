@@ -122,6 +122,9 @@ private:
     HWND mdiClient_ = nullptr;
 };
 
+// For a subclass given to a maker: the control's own window procedure, which it replaced.
+LRESULT CallReplacedWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+
 // Prefix of the numbered framework window classes; the first is "QorWindowClass:0".
 extern const wchar_t kNumberedClassPrefix[];
 // Class of the MDI document windows.

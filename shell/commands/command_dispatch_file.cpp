@@ -1,10 +1,8 @@
 // Handlers of the File and Window commands: new, open, save, print, close, reload, the document
 // folder, recent files, and the arrangement of the document windows.
-#include "app/language.h"
 #include "app/paths.h"
 #include "app/virn.h"
 #include "framework/control_wrappers.h"
-#include "framework/sci_interface.h"
 #include "framework/text_convert.h"
 #include "framework/win32_helpers.h"
 #include "shell/commands/command_dispatch_handlers.h"
@@ -20,7 +18,6 @@
 #include "shell/export/xhtml_export.h"
 #include "shell/bars/recent_files_menu.h"
 #include "shell/documents/document_window.h"
-#include "app/message_box.h"
 
 #include <string>
 
@@ -74,24 +71,10 @@ void PrintActiveDocument(const CommandCall& call) {
         ShowHtmlPrintPreview(call.frame, page);
 }
 
-// A modified document asks first. Only Yes (with a save that happens) and No go on: Cancel, and
-// an answer that is neither (a box that could not be shown), keep the document.
 void CloseActiveDocument(const CommandCall& call) {
     HWND document = ActiveDocument(call.frame);
-    if (call.editor && SciGetModify(call.editor)) {
-        MessageBeep(0);
-        std::wstring text = ClosePromptText(UiTextWide(3), ActiveCaption(call.frame), UiTextWide(4));
-        int answer = ShowMessage(call.frame, text, MB_YESNOCANCEL | MB_ICONQUESTION, std::wstring());
-        if (answer == IDYES) {
-            if (SaveDocument(call.frame, call.editor, 0) == 0)
-                return;
-        } else if (answer != IDNO) {
-            return;
-        }
-    }
-    HWND client = MdiClientOfFrame(call.frame);
-    if (client && document && SendMessageW(document, WM_QUERYENDSESSION, 0, 0))
-        MdiDestroy(client, document);
+    if (document && !CloseDocument(document))
+        return;
     AfterClosing(call.frame);
 }
 

@@ -21,13 +21,6 @@ std::string GuidInsertText(std::string_view registryForm) {
     return "GUID$(\"" + std::string(registryForm) + "\")";
 }
 
-// The question before a modified document closes: the two texts around its file name.
-std::wstring ClosePromptText(std::wstring_view before, std::wstring_view caption,
-                             std::wstring_view after) {
-    return std::wstring(before) + L"\r\n\r\n" + FileNameOf(caption) + L"\r\n\r\n" +
-           std::wstring(after);
-}
-
 // An untitled document has no file to read again.
 bool IsReloadable(std::wstring_view caption) {
     return !caption.empty() && !IsUntitledDocument(caption);

@@ -1,5 +1,5 @@
-// Texts the frame's commands compose or test: the GUID to insert, the close question, the
-// document's folder and the build route.
+// Texts the frame's commands compose or test: the GUID to insert, the document's folder and the
+// build route.
 #pragma once
 
 #include <cstdint>
@@ -12,7 +12,5 @@ std::string RegistryGuidText(std::uint32_t data1, std::uint16_t data2, std::uint
 std::string GuidInsertText(std::string_view registryForm);
 
 // Documents by their window caption
-std::wstring ClosePromptText(std::wstring_view before, std::wstring_view caption,
-                             std::wstring_view after);
 bool IsReloadable(std::wstring_view caption);
 bool IsResourceBuild(std::wstring_view caption);

@@ -62,6 +62,12 @@ std::wstring TrimBlanks(std::wstring_view text) {
     return std::wstring(text.substr(first, last - first + 1));
 }
 
+std::wstring ClosePromptText(std::wstring_view before, std::wstring_view path,
+                             std::wstring_view after) {
+    return std::wstring(before) + L"\r\n\r\n" + FileNameOf(path) + L"\r\n\r\n" +
+           std::wstring(after);
+}
+
 // A title without any folder part has never been saved: it goes to the current folder through
 // the Save As dialog, and an untitled name without a dot is offered with ".BAS".
 SaveTarget PlanSaveTarget(std::wstring_view title, std::wstring_view currentFolder, bool saveAs) {

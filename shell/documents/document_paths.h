@@ -16,6 +16,10 @@ std::wstring UpperAscii(std::wstring_view text);
 std::wstring LowerAscii(std::wstring_view text);
 std::wstring TrimBlanks(std::wstring_view text);
 
+// The question before a modified document closes: the two texts around its file name
+std::wstring ClosePromptText(std::wstring_view before, std::wstring_view path,
+                             std::wstring_view after);
+
 // Where Save writes a document, from its title
 struct SaveTarget {
     std::wstring folder;  // ends with a separator

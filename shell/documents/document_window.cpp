@@ -71,7 +71,7 @@ LRESULT OnCreate(HWND window, WPARAM wParam, LPARAM lParam) {
     if (!frame)
         return DefMDIChildProcW(window, WM_CREATE, wParam, lParam);
     frame->MakeChild(L"Scintilla", window, IDC_EDITOR, L"", 0, 0, 0, 0, kEditorStyle, 0, nullptr,
-                     nullptr);
+                     DocumentEditorProc);
     return 0;
 }
 
@@ -223,6 +223,9 @@ LRESULT CALLBACK EditorChildProc(HWND window, UINT message, WPARAM wParam, LPARA
         if (wParam != SIZE_MINIMIZED)
             MoveWindow(EditorOf(window), 0, 0, LOWORD(lParam), HIWORD(lParam), FALSE);
         break;
+    case WM_CLOSE:  // also the system command Close, Ctrl+F4 and the close box
+        CloseDocument(window);
+        return 0;
     case WM_DESTROY:
         OnDestroy(window);
         return 0;
@@ -230,27 +233,37 @@ LRESULT CALLBACK EditorChildProc(HWND window, UINT message, WPARAM wParam, LPARA
     return DefMDIChildProcW(window, message, wParam, lParam);
 }
 
-// Closes one document, asking first when it is modified. FALSE (stop the walk) when the user
-// cancels or the save does not happen. Only the MDI client's own children are documents; the
-// editors inside them are visited by the walk too and skipped.
+// Only Yes (with a save that happens) and No go on: Cancel, and an answer that is neither (a box
+// that could not be shown), keep the document. A window that refuses WM_QUERYENDSESSION stays
+// without a question.
+bool CloseDocument(HWND document) {
+    if (!SendMessageW(document, WM_QUERYENDSESSION, 0, 0))
+        return true;
+    HWND editor = EditorOf(document);
+    if (editor && SciGetModify(editor)) {
+        MessageBeep(0);
+        std::wstring text =
+            ClosePromptText(UiTextWide(3), GetWindowTextString(document), UiTextWide(4));
+        int answer = ShowMessage(document, text, MB_YESNOCANCEL | MB_ICONQUESTION, std::wstring());
+        if (answer == IDYES) {
+            if (SaveDocument(document, editor, 0) == 0)
+                return false;
+        } else if (answer != IDNO) {
+            return false;
+        }
+    }
+    // The question's loop may have let something else close it meanwhile.
+    if (IsWindow(document))
+        MdiDestroy(GetParent(document), document);
+    return true;
+}
+
+// FALSE (stop the walk) when the user keeps a document. Only the MDI client's own children are
+// documents; the editors inside them are visited by the walk too and skipped.
 BOOL CALLBACK CloseDocumentProc(HWND window, LPARAM) {
     if (!IsDocumentWindow(window))
         return TRUE;
-    if (!SendMessageW(window, WM_QUERYENDSESSION, 0, 0))
-        return TRUE;
-    HWND editor = EditorOf(window);
-    if (editor && SciGetModify(editor)) {
-        MessageBeep(0);
-        std::wstring text = UiTextWide(3) + L"\r\n\r\n" + FileNameOf(GetWindowTextString(window)) +
-                            L"\r\n\r\n" + UiTextWide(4);
-        int answer = ShowMessage(window, text, MB_YESNOCANCEL | MB_ICONQUESTION, std::wstring());
-        if (answer == IDCANCEL)
-            return FALSE;
-        if (answer == IDYES && SaveDocument(window, editor, 0) == 0)
-            return FALSE;
-    }
-    MdiDestroy(GetParent(window), window);
-    return TRUE;
+    return CloseDocument(window) ? TRUE : FALSE;
 }
 
 // Counts the document windows only, so one walk gives the number of documents.

@@ -12,6 +12,10 @@ extern std::int16_t DocumentCount;
 
 HWND CreateEditorChild(const std::string& path);
 LRESULT CALLBACK EditorChildProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+// Closes the document, asking first when it is modified: Yes saves it (an untitled one through
+// Save As), No closes it unsaved, Cancel keeps it. False when the user keeps it open (Cancel, or a
+// save that did not happen). Every way of closing one document comes here.
+bool CloseDocument(HWND document);
 BOOL CALLBACK CloseDocumentProc(HWND window, LPARAM value);
 BOOL CALLBACK CountDocumentsProc(HWND window, LPARAM value);
 

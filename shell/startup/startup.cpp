@@ -101,7 +101,7 @@ int RunMainLoop(CNarvo& frame) {
         HWND client = Application->GetMdiClientWindow();
         if (client && TranslateMDISysAccel(client, &msg))
             return true;
-        if (frame.GetAccelTable() && TranslateAcceleratorW(window, frame.GetAccelTable(), &msg))
+        if (TranslateAcceleratorKey(window, frame.GetAccelTable(), msg))
             return true;
         HWND findDialog = Application->GetFindReplace().GetDialogWindow();
         return (findDialog && IsDialogMessageW(findDialog, &msg)) || IsDialogMessageW(window, &msg);

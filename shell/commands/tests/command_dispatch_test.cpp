@@ -277,7 +277,7 @@ TEST_F(CommandDispatch, ChangeToDocumentFolderMakesItCurrent) {
 }
 
 // Close asks about a modified document only; Cancel, a Save As that is cancelled and a box
-// that gives no answer keep it.
+// that gives no answer keep it. The commands and the document window's own close ask alike.
 TEST_F(CommandDispatch, CloseAsksAndOnlyYesOrNoCloses) {
     struct Case {
         const char* what;
@@ -289,20 +289,29 @@ TEST_F(CommandDispatch, CloseAsksAndOnlyYesOrNoCloses) {
         {"Cancel", true, IDCANCEL, false},    {"Yes, Save As cancelled", true, IDYES, false},
         {"no answer", true, 0, false},
     };
-    for (int id : {IDM_FILE_CLOSE, IDM_WINDOW_CLOSE}) {
+    struct Way {
+        const char* name;
+        std::function<void(HWND document)> close;
+    } ways[] = {
+        {"File > Close", [&](HWND) { Send(IDM_FILE_CLOSE); }},
+        {"Window > Close", [&](HWND) { Send(IDM_WINDOW_CLOSE); }},
+        {"WM_CLOSE", [&](HWND d) { SendMessageW(d, WM_CLOSE, 0, 0); DrainMessages(); }},
+        {"SC_CLOSE", [&](HWND d) { SendMessageW(d, WM_SYSCOMMAND, SC_CLOSE, 0); DrainMessages(); }},
+    };
+    for (const Way& way : ways) {
         for (const Case& c : cases) {
-            SCOPED_TRACE(testing::Message() << id << " " << c.what);
+            SCOPED_TRACE(testing::Message() << way.name << ", " << c.what);
             HWND document = NewDocument("text");
             if (c.modified)
                 SciSetText(Editor(), "changed");
             std::wstring caption = GetWindowTextString(document);
             boxes_.asked.clear();
             boxes_.answers = {c.answer};
-            Send(id);
+            way.close(document);
             EXPECT_EQ(IsWindow(document) == FALSE, c.closed);
             ASSERT_EQ(boxes_.asked.size(), c.modified ? 1u : 0u);
             if (c.modified) {
-                EXPECT_EQ(boxes_.asked[0].owner, Frame());
+                EXPECT_EQ(boxes_.asked[0].owner, document);
                 EXPECT_EQ(boxes_.asked[0].text, ClosePromptText(L"T3", caption, L"T4"));
                 EXPECT_EQ(boxes_.asked[0].style, static_cast<UINT>(MB_YESNOCANCEL | MB_ICONQUESTION));
             }

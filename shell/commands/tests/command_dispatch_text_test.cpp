@@ -1,4 +1,4 @@
-// The texts of the frame's commands: the GUID form, the close question and the caption rules.
+// The texts of the frame's commands: the GUID form and the caption rules.
 #include "app/paths.h"
 #include "shell/commands/command_dispatch_text.h"
 
@@ -15,12 +15,6 @@ TEST(GuidText, RegistryFormInCapitalsWithLeadingZeros) {
     EXPECT_EQ(RegistryGuidText(0xffffffffu, 0xffff, 0xffff, ones),
               "{FFFFFFFF-FFFF-FFFF-FFFF-FFFFFFFFFFFF}");
     EXPECT_EQ(GuidInsertText(form), "GUID$(\"{0001ABCD-00EF-A0B1-AB0C-DEF00123459F}\")");
-}
-
-TEST(CloseQuestion, NamesTheFileBetweenTheTwoTexts) {
-    EXPECT_EQ(ClosePromptText(L"Save?", L"C:\\src\\main.bas", L"Yes saves."),
-              L"Save?\r\n\r\nmain.bas\r\n\r\nYes saves.");
-    EXPECT_EQ(ClosePromptText(L"a", L"Untitled3.bas", L"b"), L"a\r\n\r\nUntitled3.bas\r\n\r\nb");
 }
 
 TEST(CaptionRules, FolderReloadAndBuildRoute) {

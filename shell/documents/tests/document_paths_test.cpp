@@ -78,3 +78,9 @@ TEST(DocumentPaths, TrimBlanksOnBothSides) {
     EXPECT_EQ(TrimBlanks(L"   "), L"");
     EXPECT_EQ(TrimBlanks(L""), L"");
 }
+
+TEST(CloseQuestion, NamesTheFileBetweenTheTwoTexts) {
+    EXPECT_EQ(ClosePromptText(L"Save?", L"C:\\src\\main.bas", L"Yes saves."),
+              L"Save?\r\n\r\nmain.bas\r\n\r\nYes saves.");
+    EXPECT_EQ(ClosePromptText(L"a", L"Untitled3.bas", L"b"), L"a\r\n\r\nUntitled3.bas\r\n\r\nb");
+}
