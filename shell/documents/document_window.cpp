@@ -25,6 +25,7 @@
 #include "editing/editor_notify.h"
 #include "editing/editing_commands.h"
 #include "editing/procedure_combo.h"
+#include "shell/frame/frame_window.h"
 #include "shell/frame/ids.h"
 #include "app/message_box.h"
 
@@ -76,6 +77,7 @@ LRESULT OnCreate(HWND window, WPARAM wParam, LPARAM lParam) {
 }
 
 void OnActivated() {
+    ShowActiveDocumentInCaption(Application ? Application->GetMainWindow() : nullptr);
     ResetProcedureCombo(ProcedureCombo());
     if (!Application || Application->GetShowProcedureName() != 1)
         return;

@@ -27,6 +27,7 @@
 
 #include <shellapi.h>
 
+const wchar_t kFrameCaption[] = L"VIRN_FB";
 HWND SavedFrameFocus = nullptr;
 UINT FindReplaceMessage = 0;
 
@@ -203,6 +204,14 @@ LRESULT FrameDefaultProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam
     if (HWND client = MdiClientOfFrame(window))
         return DefFrameProcW(window, client, message, wParam, lParam);
     return DefWindowProcW(window, message, wParam, lParam);
+}
+
+// The MDI frame composes its caption from its own and the maximised document's when its text is
+// set; a document that comes in front already maximised, as a new one does, leaves the old
+// composition standing.
+void ShowActiveDocumentInCaption(HWND frame) {
+    if (frame)
+        SetWindowTextW(frame, kFrameCaption);
 }
 
 LRESULT CALLBACK FrameWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {

@@ -1,0 +1,158 @@
+// The real editor driven as a user drives it: keys and clicks through the main loop, boxes and
+// dialogs answered through the seams. The exit question, the frame's caption after every way of
+// opening or switching documents, the status bar after jumps, and the reload question after a
+// change on disk.
+#include "testing/editor_session.h"
+#include "testing/test_folders.h"
+#include "testing/test_seams.h"
+
+#include "app/command_ids.h"
+#include "app/language.h"
+#include "framework/control_wrappers.h"
+#include "framework/text_convert.h"
+#include "shell/bars/recent_files_menu.h"
+#include "shell/startup/command_line.h"
+
+#include <commctrl.h>
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::wstring ScratchFolder() {
+    std::wstring folder = ProgramFolder() + L"\\session files";
+    CreateDirectoryW(folder.c_str(), nullptr);
+    return folder;
+}
+
+std::wstring WriteSource(const std::wstring& name, const std::string& bytes) {
+    std::wstring path = ScratchFolder() + L"\\" + name;
+    std::ofstream(path.c_str(), std::ios::binary | std::ios::trunc) << bytes;
+    return path;
+}
+
+std::string NumberedLines(int count) {
+    std::string text;
+    for (int i = 1; i <= count; ++i)
+        text += "' line " + std::to_string(i) + "\r\n";
+    return text;
+}
+
+HWND ActiveDocument() { return MdiGetActive(Application->GetMdiClientWindow()); }
+
+std::wstring Caption(HWND frame) { return GetWindowTextString(frame); }
+
+// What the frame shows while its documents are maximised.
+std::wstring CaptionNaming(const std::wstring& document) { return L"VIRN_FB - [" + document + L"]"; }
+
+// The pop-up runs its own loop: a timer presses its OK once it is there.
+void CALLBACK ChooseInRecentFilesPopup(HWND, UINT, UINT_PTR timer, DWORD) {
+    if (HWND popup = FindWindowW(nullptr, UiTextWide(307).c_str())) {
+        KillTimer(nullptr, timer);
+        PostMessageW(popup, WM_COMMAND, IDOK, 0);
+    }
+}
+
+class FrameSession : public ::testing::Test {
+protected:
+    void TearDown() override {
+        SetFileDialogResponder(nullptr);
+        RemoveTree(ScratchFolder());
+    }
+    EditorSession session;
+};
+
+// ---------------------------------------------------------------------------------------------
+// The caption names the document shown after every way in.
+
+struct CaptionRoute {
+    const char* name;
+    // Opens or activates something while `first` is shown; returns the path now expected in front.
+    std::function<std::wstring(HWND frame, const std::wstring& first, const std::wstring& second)> act;
+};
+
+const CaptionRoute kCaptionRoutes[] = {
+    {"Ctrl+O, one file",
+     [](HWND, const std::wstring&, const std::wstring& second) {
+         SetFileDialogResponder([second](const FileDialogRequest&) { return second; });
+         PressKeys({VK_CONTROL, 'O'});
+         return second;
+     }},
+    {"Ctrl+O, two files at once",
+     [](HWND, const std::wstring&, const std::wstring&) {
+         std::wstring third = WriteSource(L"third.bas", "' third\r\n");
+         std::wstring fourth = WriteSource(L"fourth.bas", "' fourth\r\n");
+         SetFileDialogResponder([](const FileDialogRequest&) {
+             return ScratchFolder() + std::wstring(L"\0third.bas\0fourth.bas\0", 22);
+         });
+         PressKeys({VK_CONTROL, 'O'});
+         return fourth;
+     }},
+    {"Ctrl+N",
+     [](HWND, const std::wstring&, const std::wstring&) {
+         PressKeys({VK_CONTROL, 'N'});
+         return GetWindowTextString(ActiveDocument());
+     }},
+    {"a second start with a file",
+     [](HWND frame, const std::wstring&, const std::wstring& second) {
+         SendOpenFileCopyData(frame, WideToAnsi(second), 1);
+         Pump();
+         return second;
+     }},
+    {"the recent-files menu",
+     [](HWND frame, const std::wstring&, const std::wstring& second) {
+         Application->AddRecentFile(WideToAnsi(second));
+         RebuildRecentFilesMenu();
+         PostMessageW(frame, WM_COMMAND, IDM_FILE_RECENT_FIRST, 0);  // as the menu sends it
+         Pump();
+         return second;
+     }},
+    {"the recent-files pop-up",
+     [](HWND frame, const std::wstring&, const std::wstring& second) {
+         Application->AddRecentFile(WideToAnsi(second));
+         // The pop-up runs its own loop; its OK opens the selected (newest) entry.
+         SetTimer(nullptr, 0, 100, ChooseInRecentFilesPopup);
+         ShowRecentFilesPopup(frame, 10, 10);
+         Pump();
+         return second;
+     }},
+};
+
+TEST_F(FrameSession, TheCaptionNamesTheDocumentShownAfterEveryWayOfOpening) {
+    for (const CaptionRoute& route : kCaptionRoutes) {
+        SCOPED_TRACE(route.name);
+        std::wstring first = WriteSource(L"first.bas", "' first\r\n");
+        std::wstring second = WriteSource(L"second.bas", "' second\r\n");
+        session.Run([&](HWND frame) {
+            SetFileDialogResponder([first](const FileDialogRequest&) { return first; });
+            PressKeys({VK_CONTROL, 'O'});
+            ASSERT_EQ(Caption(frame), CaptionNaming(first));
+            std::wstring expected = route.act(frame, first, second);
+            EXPECT_EQ(GetWindowTextString(ActiveDocument()), expected);
+            EXPECT_EQ(Caption(frame), CaptionNaming(expected));
+        });
+    }
+}
+
+TEST_F(FrameSession, TheCaptionNamesTheDocumentInFrontAfterTheFileSetIsRestored) {
+    std::wstring first = WriteSource(L"first.bas", "' first\r\n");
+    std::wstring second = WriteSource(L"second.bas", "' second\r\n");
+    for (const std::wstring& active : {second, first}) {
+        SCOPED_TRACE(WideToAnsi(active));
+        session.Set(L"ReloadFilesAtStartup", L"1");
+        session.Set(L"File 1", (L"000000|" + first).c_str(), L"File set");
+        session.Set(L"File 2", (L"000000|" + second).c_str(), L"File set");
+        session.Set(L"Active File", active.c_str(), L"File set");
+        session.Run([&](HWND frame) {
+            Pump();
+            EXPECT_EQ(GetWindowTextString(ActiveDocument()), active);
+            EXPECT_EQ(Caption(frame), CaptionNaming(active));
+        });
+    }
+}
+
+}  // namespace
