@@ -140,10 +140,11 @@ bool CloseAllDocuments(HWND frame) {
     return GetWindow(client, GW_CHILD) == nullptr;
 }
 
+// Only Yes goes on: a box left with Escape or its close box answers neither Yes nor No.
 LRESULT OnClose(HWND frame) {
     if (Application && Application->GetAskBeforeExit()) {
-        if (ShowMessage(frame, UiTextWide(69), MB_YESNO | MB_ICONEXCLAMATION, UiTextWide(70)) ==
-            IDNO)
+        if (ShowMessage(frame, UiTextWide(69), MB_YESNO | MB_ICONEXCLAMATION, UiTextWide(70)) !=
+            IDYES)
             return 0;
     }
     SaveFileSet();

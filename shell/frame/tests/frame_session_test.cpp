@@ -67,6 +67,44 @@ protected:
 };
 
 // ---------------------------------------------------------------------------------------------
+// Alt+F4 with the exit question on: only Yes goes on to save the file set and close. A box that
+// is left with Escape or its close box answers Cancel.
+
+TEST_F(FrameSession, TheExitQuestionGoesOnOnlyOnYes) {
+    std::wstring path = WriteSource(L"kept.bas", "' kept\r\n");
+    const struct {
+        int answer;
+        bool ends;
+    } cases[] = {{IDYES, true}, {IDNO, false}, {IDCANCEL, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.answer);
+        session.Run([&](HWND frame) {
+            SetFileDialogResponder([path](const FileDialogRequest&) { return path; });
+            PressKeys({VK_CONTROL, 'O'});
+            ASSERT_EQ(GetWindowTextString(ActiveDocument()), path);
+            Application->SetAskBeforeExit(1);
+            IniDeleteSection(EditorSession::SettingsFile(), L"File set");
+
+            BoxAnswers user;
+            user.answers = {c.answer};
+            PressKeys({VK_MENU, VK_F4});
+            ASSERT_EQ(user.asked.size(), 1u);
+            EXPECT_EQ(user.asked[0].text, UiTextWide(69));
+            EXPECT_EQ(user.asked[0].style, static_cast<UINT>(MB_YESNO | MB_ICONEXCLAMATION));
+            EXPECT_EQ(IsWindow(frame) == FALSE, c.ends);
+            const std::wstring savedSet =
+                IniReadString(EditorSession::SettingsFile(), L"File set", L"File 1", L"");
+            if (c.ends) {
+                EXPECT_NE(savedSet, L"");
+                return;
+            }
+            EXPECT_EQ(savedSet, L"");
+            EXPECT_EQ(GetWindowTextString(ActiveDocument()), path);
+        });
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
 // The caption names the document shown after every way in.
 
 struct CaptionRoute {
