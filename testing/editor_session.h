@@ -124,17 +124,22 @@ inline void SendKey(WORD vk, bool up) {
 }
 
 // The keys go down in order and come up in reverse, as a chord is played: {VK_CONTROL, 'G'}.
-inline void PressKeys(std::initializer_list<WORD> chord) {
+// Queued only: keys meant for a window that runs its own loop are queued before it opens.
+inline void QueueKeys(std::initializer_list<WORD> chord) {
     for (WORD vk : chord)
         SendKey(vk, false);
     for (auto it = chord.end(); it != chord.begin();)
         SendKey(*--it, true);
+}
+
+inline void PressKeys(std::initializer_list<WORD> chord) {
+    QueueKeys(chord);
     Pump();
 }
 
-inline void TypeDigits(const std::string& digits) {
+inline void QueueDigits(const std::string& digits) {
     for (char c : digits)
-        PressKeys({static_cast<WORD>(c)});
+        QueueKeys({static_cast<WORD>(c)});
 }
 
 // A left click at a point on the screen.

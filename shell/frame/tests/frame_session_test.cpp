@@ -193,4 +193,74 @@ TEST_F(FrameSession, TheCaptionNamesTheDocumentInFrontAfterTheFileSetIsRestored)
     }
 }
 
+// ---------------------------------------------------------------------------------------------
+// The status bar's position follows the caret after a jump, also when the keys that follow
+// scroll the view.
+
+std::wstring StatusText(int part) {
+    wchar_t text[256] = {};
+    SendMessageW(Application->GetStatusBar(), SB_GETTEXTW, part, reinterpret_cast<LPARAM>(text));
+    return text;
+}
+
+std::wstring CaretPositionText(HWND editor) {
+    int pos = SciGetCurrentPos(editor);
+    return L" " + std::to_wstring(SciLineFromPosition(editor, pos) + 1) + L":" +
+           std::to_wstring(SciGetColumn(editor, pos) + 1);
+}
+
+// Each key moves the caret; the status bar shows where it went.
+void ExpectStatusFollowsKeys(HWND editor, std::initializer_list<std::initializer_list<WORD>> keys) {
+    for (auto chord : keys) {
+        int before = SciGetCurrentPos(editor);
+        PressKeys(chord);
+        ASSERT_NE(SciGetCurrentPos(editor), before) << "key " << *chord.begin();
+        EXPECT_EQ(StatusText(2), CaretPositionText(editor)) << "key " << *chord.begin();
+    }
+}
+
+TEST_F(FrameSession, TheStatusBarFollowsTheCaretAfterGoToLine) {
+    std::wstring path = WriteSource(L"long.bas", NumberedLines(400));
+    session.Run([&](HWND) {
+        SetFileDialogResponder([path](const FileDialogRequest&) { return path; });
+        PressKeys({VK_CONTROL, 'O'});
+        HWND editor = Application->GetActiveEditor();
+        ASSERT_NE(editor, nullptr);
+
+        QueueKeys({VK_CONTROL, 'G'});  // the window's own loop takes the rest
+        QueueDigits("300");
+        QueueKeys({VK_RETURN});
+        Pump();
+        ASSERT_EQ(SciLineFromPosition(editor, SciGetCurrentPos(editor)), 299);
+        EXPECT_EQ(StatusText(2), L" 300:1");
+        ExpectStatusFollowsKeys(editor, {{VK_DOWN}, {VK_DOWN}, {VK_END}, {VK_UP}, {VK_HOME},
+                                         {VK_NEXT}, {VK_CONTROL, VK_END}, {VK_CONTROL, VK_HOME}});
+    });
+}
+
+TEST_F(FrameSession, TheStatusBarFollowsTheCaretAfterBookmarkJumps) {
+    std::wstring path = WriteSource(L"long.bas", NumberedLines(400));
+    session.Run([&](HWND) {
+        SetFileDialogResponder([path](const FileDialogRequest&) { return path; });
+        PressKeys({VK_CONTROL, 'O'});
+        HWND editor = Application->GetActiveEditor();
+        ASSERT_NE(editor, nullptr);
+        for (int line : {120, 330})
+            SciMarkerAdd(editor, line, 0);
+
+        PressKeys({VK_F2});
+        ASSERT_EQ(SciLineFromPosition(editor, SciGetCurrentPos(editor)), 120);
+        EXPECT_EQ(StatusText(2), L" 121:1");
+        ExpectStatusFollowsKeys(editor, {{VK_DOWN}, {VK_DOWN}, {VK_RIGHT}});
+
+        PressKeys({VK_SHIFT, VK_F2});
+        ASSERT_EQ(SciLineFromPosition(editor, SciGetCurrentPos(editor)), 120);
+        EXPECT_EQ(StatusText(2), L" 121:1");
+        PressKeys({VK_SHIFT, VK_F2});  // back past the first mark to the last one
+        ASSERT_EQ(SciLineFromPosition(editor, SciGetCurrentPos(editor)), 330);
+        EXPECT_EQ(StatusText(2), L" 331:1");
+        ExpectStatusFollowsKeys(editor, {{VK_UP}, {VK_UP}, {VK_DOWN}, {VK_DOWN}, {VK_DOWN}});
+    });
+}
+
 }  // namespace
