@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <deque>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -261,6 +262,124 @@ TEST_F(FrameSession, TheStatusBarFollowsTheCaretAfterBookmarkJumps) {
         EXPECT_EQ(StatusText(2), L" 331:1");
         ExpectStatusFollowsKeys(editor, {{VK_UP}, {VK_UP}, {VK_DOWN}, {VK_DOWN}, {VK_DOWN}});
     });
+}
+
+// ---------------------------------------------------------------------------------------------
+// One change on disk, one reload question, whatever the number of focus changes that bring the
+// document in front.
+
+// Answers as a user who reads the box a moment first: meanwhile the box's own loop dispatches
+// what is queued, as a real box does.
+class ReadingUser {
+public:
+    ReadingUser() {
+        SetMessageResponder([this](HWND, const std::wstring& text, UINT, const std::wstring&) {
+            asked.push_back(text);
+            MSG msg;
+            for (int quiet = 0; quiet < 5;) {
+                if (!PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+                    Sleep(10);
+                    ++quiet;
+                    continue;
+                }
+                quiet = 0;
+                if (msg.message == WM_QUIT) {
+                    PostQuitMessage(static_cast<int>(msg.wParam));
+                    break;
+                }
+                TranslateMessage(&msg);
+                DispatchMessageW(&msg);
+            }
+            if (answers.empty())
+                return IDNO;
+            int answer = answers.front();
+            answers.pop_front();
+            return answer;
+        });
+    }
+    ~ReadingUser() { InstallUnexpectedBoxGuard(); }
+    ReadingUser(const ReadingUser&) = delete;
+    ReadingUser& operator=(const ReadingUser&) = delete;
+
+    std::deque<int> answers;
+    std::vector<std::wstring> asked;
+};
+
+// Sets the file's last write to a time of day, so that its stamp changes on demand.
+void SetWriteTime(const std::wstring& path, WORD hour, WORD minute, WORD second) {
+    SYSTEMTIME st = {2024, 3, 0, 14, hour, minute, second, 0};
+    FILETIME ft;
+    SystemTimeToFileTime(&st, &ft);
+    HANDLE h = CreateFileW(path.c_str(), FILE_WRITE_ATTRIBUTES, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+    SetFileTime(h, nullptr, nullptr, &ft);
+    CloseHandle(h);
+}
+
+// Brings the second of two documents in front, as a user does.
+struct SwitchRoute {
+    const char* name;
+    void (*act)();
+};
+
+void ClickSecondTab() {
+    HWND tabs = Application->GetDocumentTabs();
+    RECT r = {};
+    SendMessageW(tabs, TCM_GETITEMRECT, 1, reinterpret_cast<LPARAM>(&r));
+    POINT centre = {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+    ClientToScreen(tabs, &centre);
+    ClickAt(centre);
+}
+
+void PressControlTab() { PressKeys({VK_CONTROL, VK_TAB}); }
+
+void ChooseSecondInWindowMenu() {
+    QueueKeys({VK_MENU, 'W'});  // the menu's own loop takes the next key
+    QueueKeys({'2'});
+    Pump();
+}
+
+const SwitchRoute kSwitchRoutes[] = {
+    {"a click on its tab", ClickSecondTab},
+    {"Ctrl+Tab", PressControlTab},
+    {"the Window menu", ChooseSecondInWindowMenu},
+};
+
+TEST_F(FrameSession, OneChangeOnDiskAsksOnceWhateverBringsTheDocumentInFront) {
+    for (const SwitchRoute& route : kSwitchRoutes) {
+        for (int answer : {IDYES, IDNO}) {
+            SCOPED_TRACE(std::string(route.name) + (answer == IDYES ? ", Yes" : ", No"));
+            std::wstring a = WriteSource(L"a.bas", "' a\r\n");
+            std::wstring b = WriteSource(L"b.bas", "' b\r\n");
+            SetWriteTime(b, 1, 2, 3);
+            session.Run([&](HWND) {
+                SetFileDialogResponder([](const FileDialogRequest&) {
+                    return ScratchFolder() + std::wstring(L"\0a.bas\0b.bas\0", 14);
+                });
+                PressKeys({VK_CONTROL, 'O'});
+                HWND second = ActiveDocument();
+                ASSERT_EQ(GetWindowTextString(second), b);
+                PressKeys({VK_CONTROL, VK_TAB});
+                ASSERT_EQ(GetWindowTextString(ActiveDocument()), a);
+
+                std::ofstream(b.c_str(), std::ios::binary | std::ios::app) << "' appended\r\n";
+                SetWriteTime(b, 4, 5, 6);
+                ReadingUser user;
+                user.answers = {answer};
+                route.act();
+                ASSERT_EQ(ActiveDocument(), second);
+                ASSERT_EQ(user.asked.size(), 1u);
+                EXPECT_EQ(user.asked[0], b + L"\r\n" + UiTextWide(71));
+                EXPECT_EQ(SciGetTextBytes(GetDlgItem(second, IDC_EDITOR)),
+                          answer == IDYES ? "' b\r\n' appended\r\n" : "' b\r\n");
+
+                // Back and forth: the change was answered.
+                PressKeys({VK_CONTROL, VK_TAB});
+                PressKeys({VK_CONTROL, VK_TAB});
+                EXPECT_EQ(ActiveDocument(), second);
+                EXPECT_EQ(user.asked.size(), 1u);
+            });
+        }
+    }
 }
 
 }  // namespace
