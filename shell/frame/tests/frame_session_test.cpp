@@ -1,7 +1,6 @@
 // The real editor driven as a user drives it: keys and clicks through the main loop, boxes and
 // dialogs answered through the seams. The exit question, the frame's caption after every way of
-// opening or switching documents, the status bar after jumps, and the reload question after a
-// change on disk.
+// opening a document, the status bar after jumps, and the reload question after a change on disk.
 #include "testing/editor_session.h"
 #include "testing/test_folders.h"
 #include "testing/test_seams.h"
