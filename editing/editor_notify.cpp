@@ -15,7 +15,6 @@
 
 #include "third_party/scite-src/scintilla/include/Scintilla.h"
 
-
 namespace {
 
 constexpr int kFoldMargin = 2;
