@@ -15,8 +15,6 @@
 
 #include "third_party/scite-src/scintilla/include/Scintilla.h"
 
-#include <utility>
-
 namespace {
 
 constexpr int kFoldMargin = 2;
@@ -30,10 +28,6 @@ IndentSettings IndentSettingsOf(HWND editor) {
     return {SciGetTabWidth(editor), SciGetIndent(editor), Application->GetUseTabs() != 0};
 }
 
-// An insertion's refresh waits for the user-interface update that follows it, so that one key
-// refreshes once, with the caret already moved; it is made also when that update scrolled.
-bool insertionAwaitingRefresh = false;
-
 void ShowEnclosingProcedure() {
     ProcedureBounds bounds;
     FindEnclosingProcedure(bounds);
@@ -41,13 +35,17 @@ void ShowEnclosingProcedure() {
                          ComponentTextToWide(Application->GetActiveEditor(), bounds.name), 0);
 }
 
-// A caret move that scrolls the view is left alone, so scrolling stays cheap.
+// Only an update that did nothing but scroll the view is left alone, so scrolling stays cheap. A
+// caret move or a change of text is shown also when it scrolled the view, as every key that moves
+// the caret past the edge of the view does. A key's insertion comes in the same update as its
+// caret move, so one key is one refresh.
 int OnUpdateUI(int updated) {
-    const bool inserted = std::exchange(insertionAwaitingRefresh, false);
     if (!Application->GetActiveEditor())
         return kEditorNotifyDone;
-    if (updated & (SC_UPDATE_V_SCROLL | SC_UPDATE_H_SCROLL))
-        return inserted ? kEditorNotifyRefreshStatus : kEditorNotifyDone;
+    constexpr int kScrolled = SC_UPDATE_V_SCROLL | SC_UPDATE_H_SCROLL;
+    constexpr int kChanged = SC_UPDATE_CONTENT | SC_UPDATE_SELECTION;
+    if ((updated & kScrolled) && !(updated & kChanged))
+        return kEditorNotifyDone;
     if (Application->GetShowProcedureName() == 1)
         ShowEnclosingProcedure();
     return kEditorNotifyRefreshStatus;
@@ -115,10 +113,6 @@ int OnEditorNotify(HWND, WPARAM, LPARAM lParam) {
     switch (n->nmhdr.code) {
     case SCN_UPDATEUI:
         return OnUpdateUI(n->updated);
-    case SCN_MODIFIED:
-        if (n->modificationType & SC_MOD_INSERTTEXT)
-            insertionAwaitingRefresh = true;
-        break;
     case SCN_MARGINCLICK:
         if (HWND editor = Application->GetActiveEditor())
             OnMarginClick(editor, n->margin, static_cast<int>(n->position));

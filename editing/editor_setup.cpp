@@ -25,7 +25,6 @@ constexpr int kBookmarkMarginWidth = 16;
 constexpr int kMarkerFolder = 30, kMarkerFolderOpen = 31;
 constexpr int kFoldFlagLineAfterContracted = 16;
 constexpr int kEdgeLine = 1;
-constexpr int kModInsertText = 0x1;
 
 // The ten style groups' getters, in StyleGroup order.
 struct StyleGetters {
@@ -255,9 +254,9 @@ void ConfigureEditor(HWND editor, const std::string& extension) {
     SciSetWordChars(direct, std::string(kEditorWordCharacters));
     SciUsePopUp(direct, 0);
     SciSetCodePage(direct, SwitchOn(t.app.GetUnicodeEnabled()) ? 65001 : 0);
-    // The notification handler acts on insertions only; without the mask, styling and folding
-    // a large text would notify it once for every line.
-    SciSetModEventMask(editor, kModInsertText);
+    // The notification handler hears of changes through the user-interface update that follows
+    // them; without the mask, styling and folding a large text would notify it once per line.
+    SciSetModEventMask(editor, 0);
 }
 
 LRESULT CALLBACK DocumentEditorProc(HWND editor, UINT message, WPARAM wParam, LPARAM lParam) {

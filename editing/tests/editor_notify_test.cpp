@@ -356,17 +356,18 @@ TEST_F(EditorNotify, ClickInTheFoldMarginTogglesTheFold) {
     EXPECT_EQ(Send(SCI_GETLINEVISIBLE, 1), 0);
 }
 
-TEST_F(EditorNotify, UpdateUIRefreshesTheStatusBarUnlessTheViewScrolled) {
+// A caret move or a change of text shows also when it scrolled the view; a scroll alone does not.
+TEST_F(EditorNotify, UpdateUIRefreshesTheStatusBarUnlessTheViewOnlyScrolled) {
     Start("one\r\ntwo");
-    for (int updated : {SC_UPDATE_V_SCROLL, SC_UPDATE_H_SCROLL, SC_UPDATE_V_SCROLL | SC_UPDATE_SELECTION,
-                        SC_UPDATE_H_SCROLL | SC_UPDATE_CONTENT}) {
+    for (int updated : {SC_UPDATE_V_SCROLL, SC_UPDATE_H_SCROLL, SC_UPDATE_V_SCROLL | SC_UPDATE_H_SCROLL}) {
         SCOPED_TRACE(updated);
         MarkStatusParts();
         NotifyUpdateUI(updated);
         EXPECT_EQ(StatusText(2), kUntouched);
         EXPECT_EQ(StatusText(3), kUntouched);
     }
-    for (int updated : {SC_UPDATE_SELECTION, SC_UPDATE_CONTENT, SC_UPDATE_NONE}) {
+    for (int updated : {SC_UPDATE_SELECTION, SC_UPDATE_CONTENT, SC_UPDATE_NONE,
+                        SC_UPDATE_V_SCROLL | SC_UPDATE_SELECTION, SC_UPDATE_H_SCROLL | SC_UPDATE_CONTENT}) {
         SCOPED_TRACE(updated);
         MarkStatusParts();
         NotifyUpdateUI(updated);
@@ -390,30 +391,22 @@ TEST_F(EditorNotify, UpdateUIShowsTheEnclosingProcedureWhenAsked) {
     EXPECT_EQ(StatusText(4), kUntouched);
 }
 
-// One key gives an insertion and then a user-interface update: the refresh waits for the update,
-// and an insertion still refreshes when that update scrolled the view.
-TEST_F(EditorNotify, AnInsertionRefreshesWithTheUpdateThatFollows) {
+// One key gives a change of text and then a user-interface update: the refresh comes with the
+// update, once, also when that update scrolled the view.
+TEST_F(EditorNotify, AChangeOfTextRefreshesWithTheUpdateThatFollows) {
     Start("abc");
-    struct Case {
-        int modificationType;
-        bool refreshes;
-    } cases[] = {
-        {SC_MOD_INSERTTEXT | SC_PERFORMED_USER, true},
-        {SC_MOD_DELETETEXT | SC_PERFORMED_USER, false},
-        {SC_MOD_CHANGEFOLD, false},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.modificationType);
+    for (int modificationType : {SC_MOD_INSERTTEXT | SC_PERFORMED_USER, SC_MOD_DELETETEXT | SC_PERFORMED_USER}) {
+        SCOPED_TRACE(modificationType);
         MarkStatusParts();
         SCNotification n = {};
         n.nmhdr.code = SCN_MODIFIED;
-        n.modificationType = c.modificationType;
+        n.modificationType = modificationType;
         Notify(n);
         EXPECT_EQ(StatusText(2), kUntouched);
         NotifyUpdateUI(SC_UPDATE_V_SCROLL | SC_UPDATE_CONTENT);
-        EXPECT_EQ(StatusText(2) != kUntouched, c.refreshes);
+        EXPECT_NE(StatusText(2), kUntouched);
         MarkStatusParts();
-        NotifyUpdateUI(SC_UPDATE_V_SCROLL);  // the insertion was refreshed once
+        NotifyUpdateUI(SC_UPDATE_V_SCROLL);  // the change was refreshed once
         EXPECT_EQ(StatusText(2), kUntouched);
     }
     MarkStatusParts();

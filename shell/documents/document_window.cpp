@@ -25,11 +25,13 @@
 #include "editing/editor_notify.h"
 #include "editing/editing_commands.h"
 #include "editing/procedure_combo.h"
+#include "shell/frame/frame_window.h"
 #include "shell/frame/ids.h"
 #include "app/message_box.h"
 
 #include <algorithm>
 #include <iterator>
+#include <vector>
 
 std::int16_t DocumentCount = 0;
 
@@ -76,6 +78,7 @@ LRESULT OnCreate(HWND window, WPARAM wParam, LPARAM lParam) {
 }
 
 void OnActivated() {
+    ShowActiveDocumentInCaption(Application ? Application->GetMainWindow() : nullptr);
     ResetProcedureCombo(ProcedureCombo());
     if (!Application || Application->GetShowProcedureName() != 1)
         return;
@@ -85,15 +88,13 @@ void OnActivated() {
         StatusSetChangedText(status, 4, ComponentTextToWide(ActiveEditor(), bounds.name), 0);
 }
 
-// Asks once per change on disk whether to reload; No takes the new stamp as seen. Untitled
-// documents have no file to compare with.
-void CheckFileOnDisk(HWND window) {
-    std::wstring path = GetWindowTextString(window);
-    if (IsUntitledDocument(path))
-        return;
-    unsigned stamp = GetFileTimeStamp(path);
-    if (stamp == GetDocumentStamp(window))
-        return;
+// The documents whose reload question is open. The box's own loop runs the checks that further
+// focus changes posted meanwhile (a tab click moves the focus twice); they are about the same
+// change on disk, which the open question settles.
+std::vector<HWND> askingAboutReload;
+
+// No takes the new stamp as seen.
+void AskAboutReload(HWND window, const std::wstring& path, unsigned stamp) {
     int answer = ShowMessage(window, path + L"\r\n" + UiTextWide(71), MB_YESNO | MB_ICONQUESTION,
                              UiTextWide(72));
     if (answer != IDYES) {
@@ -105,6 +106,24 @@ void CheckFileOnDisk(HWND window) {
     // for the file to come back instead of returning at every focus change.
     if (stamp == 0)
         SetDocumentStamp(window, 0);
+}
+
+// Asks once per change on disk whether to reload. Untitled documents have no file to compare
+// with.
+void CheckFileOnDisk(HWND window) {
+    std::wstring path = GetWindowTextString(window);
+    if (IsUntitledDocument(path))
+        return;
+    unsigned stamp = GetFileTimeStamp(path);
+    if (stamp == GetDocumentStamp(window))
+        return;
+    if (std::find(askingAboutReload.begin(), askingAboutReload.end(), window) !=
+        askingAboutReload.end())
+        return;
+    askingAboutReload.push_back(window);
+    AskAboutReload(window, path, stamp);
+    askingAboutReload.erase(std::remove(askingAboutReload.begin(), askingAboutReload.end(), window),
+                            askingAboutReload.end());
 }
 
 void OnRestoreFocus(HWND window, HWND focus) {

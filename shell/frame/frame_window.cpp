@@ -27,6 +27,7 @@
 
 #include <shellapi.h>
 
+const wchar_t kFrameCaption[] = L"VIRN_FB";
 HWND SavedFrameFocus = nullptr;
 UINT FindReplaceMessage = 0;
 
@@ -139,10 +140,11 @@ bool CloseAllDocuments(HWND frame) {
     return GetWindow(client, GW_CHILD) == nullptr;
 }
 
+// Only Yes goes on: a box left with Escape or its close box answers neither Yes nor No.
 LRESULT OnClose(HWND frame) {
     if (Application && Application->GetAskBeforeExit()) {
-        if (ShowMessage(frame, UiTextWide(69), MB_YESNO | MB_ICONEXCLAMATION, UiTextWide(70)) ==
-            IDNO)
+        if (ShowMessage(frame, UiTextWide(69), MB_YESNO | MB_ICONEXCLAMATION, UiTextWide(70)) !=
+            IDYES)
             return 0;
     }
     SaveFileSet();
@@ -203,6 +205,14 @@ LRESULT FrameDefaultProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam
     if (HWND client = MdiClientOfFrame(window))
         return DefFrameProcW(window, client, message, wParam, lParam);
     return DefWindowProcW(window, message, wParam, lParam);
+}
+
+// The MDI frame composes its caption from its own and the maximised document's when its text is
+// set; a document that comes in front already maximised, as a new one does, leaves the old
+// composition standing.
+void ShowActiveDocumentInCaption(HWND frame) {
+    if (frame)
+        SetWindowTextW(frame, kFrameCaption);
 }
 
 LRESULT CALLBACK FrameWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {

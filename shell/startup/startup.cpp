@@ -35,7 +35,6 @@
 namespace {
 
 const wchar_t kFrameClass[] = L"QorWindowClass:0";
-const wchar_t kFrameCaption[] = L"VIRN_FB";
 constexpr int kWindowMenuPosition = 5;
 
 // Holds the Scintilla library for the run; freed before the application object goes.
@@ -92,20 +91,23 @@ HWND FindRunningEditor() {
     return found;
 }
 
+bool PreviewMainLoopMessage(CNarvo& frame, MSG& msg) {
+    HWND window = frame.GetHandle();
+    if (ForwardControlAccelerator(GetFocus(), &msg))
+        return true;
+    HWND client = Application->GetMdiClientWindow();
+    if (client && TranslateMDISysAccel(client, &msg))
+        return true;
+    if (TranslateAcceleratorKey(window, frame.GetAccelTable(), msg))
+        return true;
+    HWND findDialog = Application->GetFindReplace().GetDialogWindow();
+    return (findDialog && IsDialogMessageW(findDialog, &msg)) || IsDialogMessageW(window, &msg);
+}
+
 // The thread's outermost loop: it ends on the quit that the frame posts as it goes.
 int RunMainLoop(CNarvo& frame) {
-    HWND window = frame.GetHandle();
-    return static_cast<int>(RunWindowMessageLoop(window, [&frame, window](MSG& msg) {
-        if (ForwardControlAccelerator(GetFocus(), &msg))
-            return true;
-        HWND client = Application->GetMdiClientWindow();
-        if (client && TranslateMDISysAccel(client, &msg))
-            return true;
-        if (TranslateAcceleratorKey(window, frame.GetAccelTable(), msg))
-            return true;
-        HWND findDialog = Application->GetFindReplace().GetDialogWindow();
-        return (findDialog && IsDialogMessageW(findDialog, &msg)) || IsDialogMessageW(window, &msg);
-    }));
+    return static_cast<int>(RunWindowMessageLoop(
+        frame.GetHandle(), [&frame](MSG& msg) { return PreviewMainLoopMessage(frame, msg); }));
 }
 
 int RunEditor(HINSTANCE instance, int showCommand) {

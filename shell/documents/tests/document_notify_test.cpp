@@ -151,7 +151,7 @@ TEST_F(DocumentNotify, StatusBarFollowsTypingSelectingAndInsertsThatScroll) {
 
 // The text is styled first: styling the lines that come into view is a change of content, which
 // Scintilla reports in an update of its own, and that one refreshes.
-TEST_F(DocumentNotify, ACaretMoveThatScrollsLeavesTheStatusBar) {
+TEST_F(DocumentNotify, ACaretMoveThatScrollsIsShownAndAScrollAloneLeavesTheStatusBar) {
     Load(PlainLines(299));
     SciColourise(editor_, 0, -1);
     DrainMessages();
@@ -159,12 +159,16 @@ TEST_F(DocumentNotify, ACaretMoveThatScrollsLeavesTheStatusBar) {
     SciGotoLine(editor_, 250);
     DrainMessages();
     ASSERT_TRUE(SawScrolledUpdate());
+    EXPECT_EQ(StatusText(2), L" 251:1");
+    EXPECT_NE(StatusText(3), kUntouched);
+
+    MarkStatusParts();
+    seen.clear();
+    SendMessageW(editor_, SCI_LINESCROLL, 0, -40);  // the caret stays where it is
+    DrainMessages();
+    ASSERT_TRUE(SawScrolledUpdate());
     EXPECT_EQ(StatusText(2), kUntouched);
     EXPECT_EQ(StatusText(3), kUntouched);
-
-    SendMessageW(editor_, WM_KEYDOWN, VK_UP, 0);  // no scroll: the refresh comes back
-    DrainMessages();
-    EXPECT_EQ(StatusText(2), L" 250:1");
 }
 
 }  // namespace
