@@ -1,6 +1,6 @@
 // What the user sees of documents and tabs: pixels read back from the frame's window surface
 // after activation, maximise, restore, close, rename and file-set restore, so a part of the
-// screen that nobody repainted shows there with the wrong colour.
+// screen that nobody repainted shows there with the wrong colour; and the text a tab shows.
 #include "testing/editor_frame.h"
 
 #include "third_party/scite-src/scintilla/include/Scintilla.h"
