@@ -80,3 +80,14 @@ std::vector<int> StatusPartEdges(std::string_view widths, float scale) {
     }
     return edges;
 }
+
+std::wstring LiteralAmpersands(std::wstring_view text) {
+    std::wstring shown;
+    shown.reserve(text.size());
+    for (wchar_t c : text) {
+        shown += c;
+        if (c == L'&')
+            shown += L'&';
+    }
+    return shown;
+}

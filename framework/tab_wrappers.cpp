@@ -1,5 +1,8 @@
-// Tab-control messages as plain functions.
+// Tab-control messages as plain functions. A tab shows its text as given: the control would
+// read "&" as a mnemonic mark.
 #include "framework/tab_wrappers.h"
+
+#include "framework/maker_rules.h"
 
 namespace {
 
@@ -11,7 +14,7 @@ int Send(HWND tabs, UINT message, WPARAM wParam = 0, LPARAM lParam = 0) {
 
 // The tab goes after the last one; the result is its index.
 int TabAppendItem(HWND tabs, int image, const std::wstring& text) {
-    std::wstring buffer = text;  // the item record wants a writable pointer
+    std::wstring buffer = LiteralAmpersands(text);  // the item record wants a writable pointer
     TCITEMW item = {};
     item.mask = TCIF_TEXT | TCIF_IMAGE | TCIF_RTLREADING | TCIF_PARAM | TCIF_STATE;
     item.pszText = buffer.data();
@@ -40,11 +43,15 @@ HIMAGELIST TabSetImageList(HWND tabs, HIMAGELIST list) {
     return reinterpret_cast<HIMAGELIST>(SendMessageW(tabs, TCM_SETIMAGELIST, 0, reinterpret_cast<LPARAM>(list)));
 }
 
+// The control repaints its tabs only up to the new end of the last one, so a shorter text
+// would leave the rest of the old one drawn after it: the whole strip is drawn again.
 LRESULT TabSetItemText(HWND tabs, int index, const std::wstring& text) {
-    std::wstring buffer = text;
+    std::wstring buffer = LiteralAmpersands(text);
     TCITEMW item = {};
     item.mask = TCIF_TEXT;
     item.pszText = buffer.data();
     item.cchTextMax = static_cast<int>(buffer.size());
-    return SendMessageW(tabs, TCM_SETITEMW, index, reinterpret_cast<LPARAM>(&item));
+    LRESULT set = SendMessageW(tabs, TCM_SETITEMW, index, reinterpret_cast<LPARAM>(&item));
+    InvalidateRect(tabs, nullptr, TRUE);
+    return set;
 }

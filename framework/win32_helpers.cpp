@@ -94,7 +94,13 @@ BOOL SetDefaultMenuItem(HMENU menu, UINT position) {
 
 void DisableWindow(HWND window) { EnableWindow(window, FALSE); }
 void RedrawOff(HWND window) { SendMessageW(window, WM_SETREDRAW, FALSE, 0); }
-void RedrawOn(HWND window) { SendMessageW(window, WM_SETREDRAW, TRUE, 0); }
+
+// Turning redraw back on paints nothing by itself: whatever was made, moved or activated while it
+// was off (captions and frames of child windows included) is drawn now.
+void RedrawOn(HWND window) {
+    SendMessageW(window, WM_SETREDRAW, TRUE, 0);
+    RedrawWindow(window, nullptr, nullptr, RDW_ERASE | RDW_FRAME | RDW_INVALIDATE | RDW_ALLCHILDREN);
+}
 
 void SetWindowSmallIcon(HWND window, HICON icon) {
     SendMessageW(window, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(icon));

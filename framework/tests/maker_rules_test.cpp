@@ -64,4 +64,20 @@ TEST(StatusParts, OneFieldMeansSimpleMode) {
     EXPECT_TRUE(StatusPartEdges("300", 1.5f).empty());
 }
 
+TEST(LiteralText, EveryAmpersandIsDoubled) {
+    struct Case {
+        std::wstring_view text;
+        std::wstring shown;
+    };
+    const Case cases[] = {
+        {L"", L""},
+        {L"prog.bas", L"prog.bas"},
+        {L"a&b.bas", L"a&&b.bas"},
+        {L"&&", L"&&&&"},
+        {L"&start & end&", L"&&start && end&&"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(LiteralAmpersands(c.text), c.shown);
+}
+
 }  // namespace

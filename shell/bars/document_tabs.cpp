@@ -25,6 +25,14 @@ void RenameTabAt(int index, const std::wstring& path) {
     TabSetItemText(Tabs(), index, FileNameOf(path));
 }
 
+// The control leaves the clicks beside its tabs to the window behind it; the strip keeps them,
+// so that a right click there reaches the frame as the strip's own notification.
+LRESULT CALLBACK TabsProc(HWND tabs, UINT message, WPARAM wParam, LPARAM lParam) {
+    auto control = reinterpret_cast<WNDPROC>(GetPropW(tabs, L"OLDWNDPROC"));
+    LRESULT result = CallWindowProcW(control, tabs, message, wParam, lParam);
+    return message == WM_NCHITTEST && result == HTTRANSPARENT ? HTCLIENT : result;
+}
+
 }  // namespace
 
 // The frame's WM_SIZE gives the strip its final place under the toolbar.
@@ -34,7 +42,7 @@ HWND CreateDocumentTabs(CNarvo& frame) {
     GetClientRect(frame.GetHandle(), &client);
     HWND tabs = frame.MakeTabControl(frame.GetHandle(), IDC_DOCUMENT_TABS, L"", client.left,
                                      toolbar.bottom - toolbar.top + client.top, client.right,
-                                     kTabsHeight, kTabsStyle, WS_EX_STATICEDGE, nullptr);
+                                     kTabsHeight, kTabsStyle, WS_EX_STATICEDGE, TabsProc);
     if (tabs)
         TabSetImageList(tabs, Application->GetTabImages());
     return tabs;

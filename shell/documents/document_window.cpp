@@ -239,8 +239,10 @@ LRESULT CALLBACK EditorChildProc(HWND window, UINT message, WPARAM wParam, LPARA
             UpdateStatusBar();
         return 0;
     case WM_SIZE:
+        // Repainted: a document that grows (maximised, or brought to the front of maximised
+        // ones) would otherwise keep what the screen showed there before.
         if (wParam != SIZE_MINIMIZED)
-            MoveWindow(EditorOf(window), 0, 0, LOWORD(lParam), HIWORD(lParam), FALSE);
+            MoveWindow(EditorOf(window), 0, 0, LOWORD(lParam), HIWORD(lParam), TRUE);
         break;
     case WM_CLOSE:  // also the system command Close, Ctrl+F4 and the close box
         CloseDocument(window);

@@ -61,14 +61,15 @@ HMENU BuildDropDown(const DropDownMenu& rows) {
     return menu;
 }
 
-// A right click selects the tab under the cursor, activates its document and offers Close. A
-// click beside every tab names no document and does nothing.
+// A right click selects the tab under the cursor and activates its document; a click beside
+// every tab names no document and keeps the selection. Either way Close is offered for the
+// active document.
 void OnTabRightClick(HWND frame, HWND tabs) {
     TabHit hit = HitTestTabAtCursor(tabs);
-    if (hit.index < 0)
-        return;
-    TabSetCurSel(tabs, hit.index);
-    ActivateDocumentByPath(DocumentPathOfTab(hit.index));
+    if (hit.index >= 0) {
+        TabSetCurSel(tabs, hit.index);
+        ActivateDocumentByPath(DocumentPathOfTab(hit.index));
+    }
     POINT cursor = {};
     GetCursorPos(&cursor);
     TrackMenu(BuildDropDown(TabContextMenu()), frame, cursor.x, cursor.y);

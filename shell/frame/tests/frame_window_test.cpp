@@ -17,6 +17,7 @@
 #include "shell/frame/about_box.h"
 #include "app/command_ids.h"
 #include "shell/startup/command_line.h"
+#include "shell/bars/document_tabs.h"
 #include "shell/documents/open_document.h"
 #include "app/message_box.h"
 
@@ -374,6 +375,81 @@ TEST_F(Frame, TabNotificationsActivateDocumentsAndGiveTooltips) {
     ASSERT_NE(tip.lpszText, nullptr);
     EXPECT_EQ(std::wstring(tip.lpszText), longPath.substr(0, 259));
     EXPECT_EQ(tip.hinst, GetModuleHandleW(nullptr));
+}
+
+// The pop-up menu that a right click shows, read while its loop runs and then closed.
+struct ShownPopup {
+    int shown = 0;
+    int items = 0;
+    UINT firstCommand = 0;
+};
+ShownPopup shownPopup;
+
+void CALLBACK ReadAndClosePopup(HWND, UINT, UINT_PTR, DWORD) {
+    HWND popup = FindWindowW(L"#32768", nullptr);
+    if (!popup || !IsWindowVisible(popup))
+        return;
+    auto menu = reinterpret_cast<HMENU>(SendMessageW(popup, MN_GETHMENU, 0, 0));
+    ++shownPopup.shown;
+    shownPopup.items = GetMenuItemCount(menu);
+    shownPopup.firstCommand = GetMenuItemID(menu, 0);
+    EndMenu();
+}
+
+// A right click of the mouse at a point of the window, through the input queue.
+void RightClickAt(HWND window, POINT point) {
+    ClientToScreen(window, &point);
+    SetCursorPos(point.x, point.y);
+    INPUT input[2] = {};
+    input[0].type = input[1].type = INPUT_MOUSE;
+    input[0].mi.dwFlags = MOUSEEVENTF_RIGHTDOWN;
+    input[1].mi.dwFlags = MOUSEEVENTF_RIGHTUP;
+    SendInput(2, input, sizeof(INPUT));
+    for (int i = 0; i < 10; ++i) {
+        DrainMessages();
+        Sleep(10);
+    }
+}
+
+// On a tab the click selects it and activates its document; beside every tab it names no
+// document and changes nothing. Either way the pop-up offers Close for the active document.
+TEST_F(Frame, RightClickOnTheTabStripShowsTheCloseMenu) {
+    DestroyWindow(frame->tabs);  // the strip as start-up makes it
+    frame->tabs = CreateDocumentTabs(frame->narvo);
+    ASSERT_NE(frame->tabs, nullptr);
+    Application->SetDocumentTabs(frame->tabs);
+    SetWindowPos(frame->window, nullptr, 0, 0, 810, 600, SWP_NOMOVE | SWP_NOZORDER);
+    HWND first = NewDocument("C:\\src\\first.bas");
+    HWND second = NewDocument("C:\\src\\second.bas");
+    TabSetCurSel(frame->tabs, 0);
+    SendMessageW(frame->client, WM_MDIACTIVATE, reinterpret_cast<WPARAM>(first), 0);
+    DrainMessages();
+    RECT tab = {}, strip = {};
+    SendMessageW(frame->tabs, TCM_GETITEMRECT, 1, reinterpret_cast<LPARAM>(&tab));
+    GetClientRect(frame->tabs, &strip);
+    struct Case {
+        const char* where;
+        POINT point;
+        HWND active;
+        int selected;
+    };
+    const Case cases[] = {
+        {"beside every tab", {strip.right - 20, (tab.top + tab.bottom) / 2}, first, 0},
+        {"on the second tab", {(tab.left + tab.right) / 2, (tab.top + tab.bottom) / 2}, second, 1},
+    };
+    UINT_PTR timer = SetTimer(nullptr, 0, 30, ReadAndClosePopup);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.where);
+        shownPopup = {};
+        RightClickAt(frame->tabs, c.point);
+        EXPECT_EQ(shownPopup.shown, 1);
+        EXPECT_EQ(shownPopup.items, 1);
+        EXPECT_EQ(shownPopup.firstCommand, static_cast<UINT>(IDM_FILE_CLOSE));
+        EXPECT_EQ(frame->ActiveDocument(), c.active);
+        EXPECT_EQ(TabGetCurSel(frame->tabs), c.selected);
+    }
+    KillTimer(nullptr, timer);
+    EXPECT_EQ(frame->DocumentWindows(), 2);  // closing the menu chose nothing
 }
 
 TEST_F(Frame, FocusComesBackToTheControlThatHadIt) {
