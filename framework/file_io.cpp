@@ -1,5 +1,6 @@
 // Whole-file access through one exclusive handle; failures are values, never exceptions.
 #include "framework/file_io.h"
+#include "framework/room_seam.h"
 
 #include <exception>
 
@@ -32,3 +33,11 @@ bool WriteWholeFileBytes(const std::wstring& path, std::string_view bytes) {
     return file && WriteFile(file.get(), bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr) &&
            written == bytes.size();
 }
+
+namespace {
+int roomStepsToRefusal = 0;
+}
+
+void RefuseRoomAtStep(int nth) { roomStepsToRefusal = nth; }
+
+bool RoomStepRefused() { return roomStepsToRefusal > 0 && --roomStepsToRefusal == 0; }

@@ -2,9 +2,12 @@
 // the header; the text readers and the lexer are written out because they size buffers.
 #include "framework/sci_interface.h"
 
+#include "framework/room_seam.h"
 #include "framework/sci_library.h"
+#include "third_party/scite-src/scintilla/include/ILoader.h"
 
 #include <algorithm>
+#include <climits>
 #include <utility>
 
 namespace {
@@ -16,6 +19,12 @@ constexpr unsigned int kGetLine = 2153;
 constexpr unsigned int kLineLength = 2350;
 constexpr unsigned int kGetDirectPointer = 2185;
 constexpr unsigned int kSetILexer = 4033;
+constexpr unsigned int kCreateLoader = 2632;
+constexpr unsigned int kSetDocPointer = 2358;
+constexpr unsigned int kReleaseDocument = 2377;
+constexpr unsigned int kSetUndoCollection = 2012;
+constexpr unsigned int kSetStatus = 2382;
+constexpr unsigned int kGetStatus = 2383;
 
 struct WindowLink {
     HWND window;
@@ -101,6 +110,22 @@ std::string ReadSelection(Link link) {
     std::string buffer(static_cast<size_t>(n) + 1, '\0');
     Send(link, kGetSelText, 0, BufferArg(buffer));
     return WithoutNuls(std::move(buffer));
+}
+
+// A document of the component, empty, with room for the bytes; null when there is none. A test's
+// refused step asks for more room than a 32-bit process has, so that the component really fails.
+Scintilla::ILoader* MakeLoader(HWND window, size_t bytes) {
+    if (bytes > INT_MAX)
+        return nullptr;
+    const uintptr_t room = RoomStepRefused() ? static_cast<uintptr_t>(INT_MAX) : bytes;
+    SendMessageW(window, kSetStatus, 0, 0);
+    auto* loader = reinterpret_cast<Scintilla::ILoader*>(SendMessageW(window, kCreateLoader, room, 0));
+    if (SciTakeStatus(window) != 0) {
+        if (loader)
+            loader->Release();
+        return nullptr;
+    }
+    return loader;
 }
 
 // Scintilla 5 has no lexer numbers: the editor's numbers name Lexilla lexers.
@@ -211,4 +236,37 @@ int SciSetLexer(intptr_t direct, int lexer) {
     if (!instance)
         return 0;
     return Send(DirectLink{direct}, kSetILexer, 0, reinterpret_cast<intptr_t>(instance));
+}
+
+bool SciLoadDocument(HWND window, const std::string& bytes) {
+    Scintilla::ILoader* loader = MakeLoader(window, bytes.size());
+    if (!loader)
+        return false;
+    if (!bytes.empty() &&
+        loader->AddData(bytes.data(), static_cast<Sci_Position>(bytes.size())) != 0) {
+        loader->Release();
+        return false;
+    }
+    const auto document = reinterpret_cast<intptr_t>(loader->ConvertToDocument());
+    SendMessageW(window, kSetDocPointer, 0, document);
+    SendMessageW(window, kReleaseDocument, 0, document);  // the control holds the one reference
+    SendMessageW(window, kSetUndoCollection, 1, 0);        // a loader's document collects none
+    return true;
+}
+
+// The room is taken and given back at once: enough for the text and its styles.
+bool SciHasRoomFor(HWND window, size_t extra) {
+    const auto length = static_cast<size_t>(std::max(SendMessageW(window, kGetLength, 0, 0), LRESULT{0}));
+    Scintilla::ILoader* loader = MakeLoader(window, length + extra);
+    if (!loader)
+        return false;
+    loader->Release();
+    return true;
+}
+
+int SciTakeStatus(HWND window) {
+    const auto status = static_cast<int>(SendMessageW(window, kGetStatus, 0, 0));
+    if (status != 0)
+        SendMessageW(window, kSetStatus, 0, 0);
+    return status;
 }

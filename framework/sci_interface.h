@@ -186,6 +186,18 @@ std::string SciGetTextRangeBytesDirect(intptr_t direct, int start, int end);
 std::string SciGetSelText(HWND window);
 std::string SciGetSelTextDirect(intptr_t direct);
 
+// Whole texts that may not fit in a 32-bit process. The component reports a lack of room through
+// its status instead of throwing, and an insertion it cannot finish leaves its document damaged,
+// so room is found before the shown document changes.
+// The whole text replaced by the bytes: a new document is built beside the shown one and takes its
+// place once it holds every byte. False leaves the control as it was. The new document has the
+// component's defaults (code page, lexer, tabs, read-only off) for the caller to set up.
+bool SciLoadDocument(HWND window, const std::string& bytes);
+// Whether the component finds room for a text `extra` bytes longer than the control's.
+bool SciHasRoomFor(HWND window, size_t extra);
+// The component's status after a failure (the lack of room is 2), read and cleared.
+int SciTakeStatus(HWND window);
+
 // Direct pointer and lexer
 intptr_t SciGetDirectPointer(HWND window);
 int SciSetLexer(intptr_t direct, int lexer);

@@ -6,9 +6,11 @@
 #include "shell/documents/document_file_io.h"
 
 #include "app/language.h"
+#include "framework/room_seam.h"
 
 #include <climits>
 #include <exception>
+#include <new>
 #include <memory>
 
 namespace {
@@ -124,6 +126,8 @@ FileRead ReadWholeFile(const std::wstring& path, MissingFile missing) {
     // A 32-bit process may not find room for a large file (or a string that long): an error to
     // show, not a crash.
     try {
+        if (RoomStepRefused())
+            throw std::bad_alloc();
         result.bytes.resize(static_cast<size_t>(size.QuadPart));
     } catch (const std::exception&) {
         result.error = ERROR_NOT_ENOUGH_MEMORY;

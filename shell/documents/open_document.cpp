@@ -20,9 +20,14 @@
 #include "shell/bars/status_bar.h"
 #include "shell/bars/recent_files_menu.h"
 #include "app/message_box.h"
+#include "editing/editor_setup.h"
+#include "framework/room_seam.h"
 #include "shell/documents/save_filters.h"
 
 #include <commdlg.h>
+
+#include <new>
+#include <optional>
 
 namespace {
 
@@ -50,14 +55,32 @@ bool FindsFile(const std::wstring& path) {
 
 // The bytes as the editor receives them: an FF FE file converted to the editor's code page (UTF-8
 // when it holds Unicode, so that no character is lost on the next save; else the ANSI code page),
-// then the trailing blanks trimmed when the setting asks for it.
-std::string DocumentText(HWND editor, const std::string& bytes) {
-    std::string text = bytes;
-    if (HasUtf16Mark(text))
-        text = WideToComponentText(editor, Utf16CodeUnits(std::string_view(text).substr(2)));
-    if (Application->GetTrimTrailingBlanks() == 1)
-        text = TrimTrailingBlanks(text);
-    return text;
+// then the trailing blanks trimmed when the setting asks for it. Nothing when a step finds no
+// room for its copy: a shorter text must never stand for the file.
+std::optional<std::string> DocumentText(HWND editor, std::string bytes) {
+    try {
+        if (HasUtf16Mark(bytes)) {
+            if (RoomStepRefused())
+                throw std::bad_alloc();
+            std::string converted =
+                WideToComponentText(editor, Utf16CodeUnits(std::string_view(bytes).substr(2)));
+            if (converted.empty() && bytes.size() > 2)
+                return std::nullopt;  // the conversion itself failed
+            bytes = std::move(converted);
+        }
+        if (Application->GetTrimTrailingBlanks() == 1) {
+            if (RoomStepRefused())
+                throw std::bad_alloc();
+            bytes = TrimTrailingBlanks(bytes);
+        }
+    } catch (const std::bad_alloc&) {
+        return std::nullopt;
+    }
+    return bytes;
+}
+
+void ShowReadFailure(const std::wstring& path, DWORD error) {
+    ShowMessage(nullptr, FileErrorText(2, error, 245) + L"\r\n" + path, kReadFailureStyle);
 }
 
 void AfterLoad(const std::wstring& path) {
@@ -73,8 +96,9 @@ void SelectDocumentTab(HWND document) {
         TabSetCurSel(Application->GetDocumentTabs(), index);
 }
 
-// An open document is brought forward and, unless the user keeps unsaved changes, reloaded.
-void ReloadOpenDocument(HWND document, const std::string& bytes, unsigned stamp) {
+// An open document is brought forward and, unless the user keeps unsaved changes, reloaded. A
+// text that does not fit is reported and the document keeps the text it had.
+void ReloadOpenDocument(HWND document, const std::wstring& path, std::string bytes, unsigned stamp) {
     MdiActivate(Application->GetMdiClientWindow(), document);
     SelectDocumentTab(document);
     HWND editor = GetDlgItem(document, IDC_EDITOR);
@@ -84,10 +108,14 @@ void ReloadOpenDocument(HWND document, const std::string& bytes, unsigned stamp)
         reload = ShowMessage(editor, UiTextWide(246) + L"\r\n" + UiTextWide(247),
                              kReloadQuestionStyle, UiTextWide(248)) == IDYES;
     }
-    if (reload) {
-        LoadEditorBytes(editor, DocumentText(editor, bytes));
-        SetDocumentStamp(document, stamp);
+    if (!reload)
+        return;
+    std::optional<std::string> text = DocumentText(editor, std::move(bytes));
+    if (!text || !LoadEditorBytes(editor, *text)) {
+        ShowReadFailure(path, ERROR_NOT_ENOUGH_MEMORY);
+        return;
     }
+    SetDocumentStamp(document, stamp);
 }
 
 // A mark of the read-only box must land on the document just opened, never on another one
@@ -125,17 +153,22 @@ HWND FindOpenDocument(const std::wstring& path) {
 }
 
 // The whole text replaced by the bytes with their exact length (NULs included), the caret at
-// the start and the undo history empty. A read-only editor takes the reload too.
-void LoadEditorBytes(HWND editor, const std::string& bytes) {
-    LRESULT readOnly = SendMessageW(editor, kSciGetReadOnly, 0, 0);
-    if (readOnly)
-        SciSetReadOnly(editor, 0);
-    SciClearAll(editor);
-    SciAddText(editor, bytes);
+// the start and the undo history empty, or false with the editor as it was when the component
+// finds no room. The text comes as a new document of the component, set up again for the file's
+// type in the code page the editor had. A read-only editor takes the reload too.
+bool LoadEditorBytes(HWND editor, const std::string& bytes) {
+    const bool readOnly = SendMessageW(editor, kSciGetReadOnly, 0, 0) != 0;
+    const int codePage = SciGetCodePage(editor);
+    if (!SciLoadDocument(editor, bytes))
+        return false;
+    ConfigureEditor(editor, WideToAnsi(ExtensionOf(GetWindowTextString(GetParent(editor)))));
+    SciSetCodePage(SciGetDirectPointer(editor), codePage);
     SciGotoPos(editor, 0);
     SciEmptyUndoBuffer(editor);
+    SciSetSavePoint(editor);
     if (readOnly)
         SciSetReadOnly(editor, 1);
+    return true;
 }
 
 // The new document window, or null: already open (then activated and reloaded), empty path,
@@ -154,12 +187,12 @@ HWND OpenDocumentFile(const std::wstring& path) {
     HWND open = FindOpenDocument(path);
     FileRead file = ReadWholeFile(path, open ? MissingFile::Fail : MissingFile::Create);
     if (file.error) {
-        ShowMessage(nullptr, FileErrorText(2, file.error, 245) + L"\r\n" + path, kReadFailureStyle);
+        ShowReadFailure(path, file.error);
         return nullptr;
     }
     unsigned stamp = GetFileTimeStamp(path);
     if (open) {
-        ReloadOpenDocument(open, file.bytes, stamp);
+        ReloadOpenDocument(open, path, std::move(file.bytes), stamp);
         AfterLoad(path);
         return nullptr;
     }
@@ -167,7 +200,13 @@ HWND OpenDocumentFile(const std::wstring& path) {
     if (!document)
         return nullptr;
     HWND editor = GetDlgItem(document, IDC_EDITOR);
-    LoadEditorBytes(editor, DocumentText(editor, file.bytes));
+    std::optional<std::string> text = DocumentText(editor, std::move(file.bytes));
+    if (!text || !LoadEditorBytes(editor, *text)) {
+        // No document may stand for the file with less than the file holds.
+        MdiDestroy(Application->GetMdiClientWindow(), document);
+        ShowReadFailure(path, ERROR_NOT_ENOUGH_MEMORY);
+        return nullptr;
+    }
     SetDocumentStamp(document, stamp);
     AfterLoad(path);
     return document;
@@ -204,10 +243,19 @@ void InsertFileAtCaret(HWND owner) {
                     UiTextWide(263));
         return;
     }
-    int caret = SciGetCurrentPos(editor);
-    SciSetTargetStart(editor, caret);
-    SciSetTargetEnd(editor, caret);
-    SciReplaceTarget(editor, file.bytes);
+    // An insertion the component cannot finish would leave the document damaged: room is found
+    // first, and a failure all the same is reported too.
+    bool inserted = SciHasRoomFor(editor, file.bytes.size());
+    if (inserted) {
+        int caret = SciGetCurrentPos(editor);
+        SciSetTargetStart(editor, caret);
+        SciSetTargetEnd(editor, caret);
+        SciReplaceTarget(editor, file.bytes);
+        inserted = SciTakeStatus(editor) == 0;
+    }
+    if (!inserted)
+        ShowMessage(owner, FileErrorText(2, ERROR_NOT_ENOUGH_MEMORY, 262) + L"\r\n" + path,
+                    MB_ICONERROR, UiTextWide(263));
     UpdateStatusBar();
 }
 

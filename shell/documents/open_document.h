@@ -17,5 +17,5 @@ void OpenIncludeFile(HWND document, const std::string& name);
 // Helpers the document windows share
 unsigned GetFileTimeStamp(const std::wstring& path);
 HWND FindOpenDocument(const std::wstring& path);
-void LoadEditorBytes(HWND editor, const std::string& bytes);
+bool LoadEditorBytes(HWND editor, const std::string& bytes);
 std::string IncludeFoldersSetting(int selectedHeaders);

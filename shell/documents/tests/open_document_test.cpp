@@ -5,7 +5,9 @@
 #include "shell/documents/save_document.h"
 #include "testing/document_fixture.h"
 #include "testing/dropped_files.h"
+#include "framework/room_seam.h"
 #include "framework/text_convert.h"
+#include "framework/win32_helpers.h"
 #include "third_party/scite-src/scintilla/include/Scintilla.h"
 
 #include <commdlg.h>
@@ -184,6 +186,82 @@ TEST_F(DocumentTest, AFileTooLargeForMemoryIsReportedNotACrash) {
     ASSERT_EQ(boxes_.asked.size(), 1u);
     EXPECT_EQ(boxes_.asked[0].text, L"T2 8T245\r\n" + Path(L"huge.bas"));
     DeleteFileW(Path(L"huge.bas").c_str());
+}
+
+// Each step that makes room for a file's text finds none in turn: the read, the UTF-16
+// conversion, the trim and the editing component's document (for an insertion: the read and the
+// component). The path ends in its read error with the file's name; a new document is closed
+// again, a reload keeps its text, and the document with an unsaved edit stays as it was. With
+// room, the same path then takes the whole file.
+TEST_F(DocumentTest, NoRoomAtAnyStepIsTheReadErrorAndNoDocumentHoldsLessThanTheFile) {
+    Application->SetTrimTrailingBlanks(1);
+    const std::string wide = "\xFF\xFE" "P\0r\0i\0n\0t\0 \0\r\0\n\0"s;  // "Print \r\n"
+    WriteBytes(Path(L"edited.bas"), "Print 1\r\n");
+    HWND edited = OpenDocumentFile(Path(L"edited.bas"));
+    ASSERT_NE(edited, nullptr);
+    SciAddText(EditorOf(edited), "' unsaved ");
+    const std::string editedText = TextOf(edited);
+    WriteBytes(Path(L"reload.bas"), "old text\r\n");
+    HWND reloaded = OpenDocumentFile(Path(L"reload.bas"));
+    ASSERT_NE(reloaded, nullptr);
+
+    enum class Way { Open, Reload, Insert };
+    struct Row { Way way; int steps; } rows[] = {{Way::Open, 4}, {Way::Reload, 4}, {Way::Insert, 2}};
+    for (const Row& row : rows) {
+        for (int step = 1; step <= row.steps; ++step) {
+            SCOPED_TRACE("way " + std::to_string(static_cast<int>(row.way)) + ", step " + std::to_string(step));
+            boxes_.asked.clear();
+            std::wstring path = Path(L"new.bas");
+            std::wstring error = L"T2 8T245\r\n";
+            if (row.way == Way::Reload) {
+                path = Path(L"reload.bas");
+                WriteBytes(path, wide);
+            } else {
+                DeleteFileW(path.c_str());
+                WriteBytes(path, wide);
+            }
+            RefuseRoomAtStep(step);
+            if (row.way == Way::Insert) {
+                MdiActivate(client_, edited);
+                chosen_ = {path};
+                InsertFileAtCaret(frameWindow_);
+                error = L"T2 8T262\r\n";
+            } else {
+                EXPECT_EQ(OpenDocumentFile(path), nullptr);
+            }
+            RefuseRoomAtStep(0);
+            ASSERT_EQ(boxes_.asked.size(), 1u);
+            EXPECT_EQ(boxes_.asked[0].text, error + path);
+            EXPECT_EQ(DocumentCount(), 2);
+            EXPECT_EQ(FindOpenDocument(Path(L"new.bas")), nullptr);
+            EXPECT_EQ(TextOf(reloaded), "old text\r\n");
+            EXPECT_FALSE(SciGetModify(EditorOf(reloaded)));
+            EXPECT_EQ(TextOf(edited), editedText);
+            EXPECT_TRUE(SciGetModify(EditorOf(edited)));
+            EXPECT_TRUE(SciCanUndo(EditorOf(edited)));
+            EXPECT_EQ(SendMessageW(EditorOf(edited), SCI_GETSTATUS, 0, 0), 0);
+            EXPECT_EQ(SendMessageW(EditorOf(reloaded), SCI_GETSTATUS, 0, 0), 0);
+        }
+    }
+
+    // With room every way takes the whole file, and the reloaded document is set up as before.
+    boxes_.asked.clear();
+    HWND opened = OpenDocumentFile(Path(L"new.bas"));
+    ASSERT_NE(opened, nullptr);
+    EXPECT_EQ(TextOf(opened), "Print\r\n");
+    EXPECT_EQ(OpenDocumentFile(Path(L"reload.bas")), nullptr);
+    EXPECT_EQ(TextOf(reloaded), "Print\r\n");
+    EXPECT_FALSE(SciGetModify(EditorOf(reloaded)));
+    EXPECT_FALSE(SciCanUndo(EditorOf(reloaded)));
+    EXPECT_EQ(SendMessageW(EditorOf(reloaded), SCI_GETLEXER, 0, 0),
+              SendMessageW(EditorOf(opened), SCI_GETLEXER, 0, 0));
+    EXPECT_NE(SendMessageW(EditorOf(reloaded), SCI_GETLEXER, 0, 0), 0);
+    MdiActivate(client_, edited);
+    SciGotoPos(EditorOf(edited), 0);
+    chosen_ = {Path(L"new.bas")};
+    InsertFileAtCaret(frameWindow_);
+    EXPECT_EQ(TextOf(edited), wide + editedText);
+    EXPECT_TRUE(boxes_.asked.empty());
 }
 
 TEST_F(DocumentTest, AFileHeldOpenByAnotherProgramIsReported) {
