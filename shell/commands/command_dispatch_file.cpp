@@ -33,16 +33,6 @@ std::wstring ActiveCaption(HWND frame) {
     return document ? GetWindowTextString(document) : std::wstring();
 }
 
-// After a close, whether or not a document went: Open is always possible, and with the last
-// document gone the status bar shows the compiler parts only.
-void AfterClosing(HWND frame) {
-    Refresh();
-    EnableMenuItem(Application->GetFileMenu(), IDM_FILE_OPEN, MF_BYCOMMAND | MF_ENABLED);
-    ToolbarEnableButton(Application->GetMainToolbar(), IDM_FILE_OPEN);
-    HWND client = MdiClientOfFrame(frame);
-    if (client && !GetWindow(client, GW_CHILD))
-        UpdateStatusBarCompilerParts();
-}
 
 }  // namespace
 
@@ -75,13 +65,13 @@ void CloseActiveDocument(const CommandCall& call) {
     HWND document = ActiveDocument(call.frame);
     if (document && !CloseDocument(document))
         return;
-    AfterClosing(call.frame);
+    ShowAfterClosing(MdiClientOfFrame(call.frame));
 }
 
 void CloseEveryDocument(const CommandCall& call) {
     if (HWND client = MdiClientOfFrame(call.frame))
         EnumChildWindows(client, CloseDocumentProc, 0);
-    AfterClosing(call.frame);
+    ShowAfterClosing(MdiClientOfFrame(call.frame));
 }
 
 void ReloadActiveDocument(const CommandCall& call) {

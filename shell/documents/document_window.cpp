@@ -19,6 +19,7 @@
 #include "shell/bars/context_menu.h"
 #include "shell/bars/document_tabs.h"
 #include "shell/bars/status_bar.h"
+#include "shell/commands/command_states.h"
 #include "shell/documents/open_document.h"
 #include "shell/documents/save_document.h"
 #include "editing/editor_setup.h"
@@ -274,9 +275,19 @@ bool CloseDocument(HWND document) {
         }
     }
     // The question's loop may have let something else close it meanwhile.
+    HWND client = GetParent(document);
     if (IsWindow(document))
-        MdiDestroy(GetParent(document), document);
+        MdiDestroy(client, document);
+    ShowAfterClosing(client);
     return true;
+}
+
+void ShowAfterClosing(HWND client) {
+    UpdateToolbarButtonsAndCommandStates();
+    EnableMenuItem(Application->GetFileMenu(), IDM_FILE_OPEN, MF_BYCOMMAND | MF_ENABLED);
+    ToolbarEnableButton(Application->GetMainToolbar(), IDM_FILE_OPEN);
+    if (client && !GetWindow(client, GW_CHILD))
+        UpdateStatusBarCompilerParts();
 }
 
 // FALSE (stop the walk) when the user keeps a document. Only the MDI client's own children are

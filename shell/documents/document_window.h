@@ -16,6 +16,9 @@ LRESULT CALLBACK EditorChildProc(HWND window, UINT message, WPARAM wParam, LPARA
 // Save As), No closes it unsaved, Cancel keeps it. False when the user keeps it open (Cancel, or a
 // save that did not happen). Every way of closing one document comes here.
 bool CloseDocument(HWND document);
+// After a close, whether or not a document went: Open is always possible, and with the last
+// document gone the status bar shows the compiler parts only.
+void ShowAfterClosing(HWND client);
 BOOL CALLBACK CloseDocumentProc(HWND window, LPARAM value);
 BOOL CALLBACK CountDocumentsProc(HWND window, LPARAM value);
 

@@ -264,6 +264,47 @@ TEST_F(FrameSession, TheStatusBarFollowsTheCaretAfterBookmarkJumps) {
 }
 
 // ---------------------------------------------------------------------------------------------
+// However the last document closes, the frame then shows no document: the status bar keeps
+// only the compiler parts and the document buttons are disabled.
+
+TEST_F(FrameSession, ClosingTheLastDocumentAnyWayLeavesNoDocumentShown) {
+    std::wstring path = WriteSource(L"closed.bas", NumberedLines(5));
+    const struct {
+        const char* name;
+        std::function<void(HWND frame, HWND document)> close;
+    } routes[] = {
+        {"Ctrl+F4", [](HWND, HWND) { PressKeys({VK_CONTROL, VK_F4}); }},
+        {"its close command", [](HWND, HWND document) {
+             PostMessageW(document, WM_SYSCOMMAND, SC_CLOSE, 0);
+             Pump();
+         }},
+        {"File > Close", [](HWND frame, HWND) {
+             PostMessageW(frame, WM_COMMAND, IDM_FILE_CLOSE, 0);
+             Pump();
+         }},
+    };
+    for (const auto& route : routes) {
+        SCOPED_TRACE(route.name);
+        session.Run([&](HWND frame) {
+            SetFileDialogResponder([path](const FileDialogRequest&) { return path; });
+            PressKeys({VK_CONTROL, 'O'});
+            HWND document = ActiveDocument();
+            ASSERT_NE(document, nullptr);
+            HWND toolbar = Application->GetMainToolbar();
+            ASSERT_TRUE(SendMessageW(toolbar, TB_ISBUTTONENABLED, IDM_FILE_CLOSE, 0));
+            ASSERT_EQ(StatusText(2), L" 1:1");
+
+            route.close(frame, document);
+            ASSERT_FALSE(IsWindow(document));
+            EXPECT_EQ(StatusText(2), L"");
+            EXPECT_EQ(StatusText(3), L"");
+            EXPECT_FALSE(SendMessageW(toolbar, TB_ISBUTTONENABLED, IDM_FILE_CLOSE, 0));
+            EXPECT_TRUE(SendMessageW(toolbar, TB_ISBUTTONENABLED, IDM_FILE_OPEN, 0));
+        });
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
 // One change on disk, one reload question, whatever the number of focus changes that bring the
 // document in front.
 
