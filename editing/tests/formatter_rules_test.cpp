@@ -49,6 +49,8 @@ const RuleCase kDimForms[] = {
     {"with a statement after it", {"Dim a As Long, b As Long : Print a, b"},
      "Dim a As Long, b As Long: Print a, b\n"},
     {"continued", {"Dim a As Long, _", "b As Long"}, "Dim a As Long, _\n      b As Long\n"},
+    {"continued before unread text", {"Dim a As Long, _ b", "REM c"},
+     "Dim a As Long, _ b\n      REM c\n"},
     {"strings keep their blanks and as", {"Dim s As String = \"'a  as\" ' x"},
      Pad(Pad("Dim s", 24) + " AS String = \"'a  as\"", 49) + "' x\n"},
 };
