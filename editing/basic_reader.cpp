@@ -22,8 +22,17 @@ struct LineReader {
     char At(std::size_t i) const { return i < line.size() ? line[i] : '\0'; }
     bool Opener(std::size_t i) const { return line[i] == '/' && At(i + 1) == '\''; }
     bool Closer(std::size_t i) const { return line[i] == '\'' && At(i + 1) == '/'; }
+    std::size_t labelEnd = std::string::npos;  // the token count after a line number
+
     bool AtStatementStart() const {
-        return tokens.empty() || std::string_view(tokens.back()) == ":";
+        return tokens.empty() || std::string_view(tokens.back()) == ":" ||
+               tokens.size() == labelEnd;
+    }
+    // The word REM at `i`: a comment to the line end, wherever it stands.
+    bool RemarkAt(std::size_t i) const {
+        return (i == 0 || !IsNameChar(line[i - 1])) && i + 3 <= line.size() &&
+               EqualsNoCase(line.substr(i, 3), "REM") &&
+               (i + 3 == line.size() || IsBlank(line[i + 3]));
     }
     void Piece(std::size_t begin, std::size_t end, PieceKind kind) {
         if (pieces)
@@ -59,8 +68,9 @@ struct LineReader {
         Piece(start, pos, PieceKind::BlockComment);
     }
 
-    void Literal(std::size_t start, bool escaped) {
-        std::size_t i = pos + 1;
+    // The index after the literal whose quote is at `quote` (or the line end).
+    std::size_t LiteralEnd(std::size_t quote, bool escaped) const {
+        std::size_t i = quote + 1;
         for (; i < line.size(); ++i) {
             if (escaped && line[i] == '\\') {
                 ++i;
@@ -70,7 +80,14 @@ struct LineReader {
                 ++i;
             }
         }
-        pos = i < line.size() ? i + 1 : line.size();
+        return i < line.size() ? i + 1 : line.size();
+    }
+    bool EscapedPrefix(std::size_t i) const {
+        return line[i] == '!' && At(i + 1) == '"' && (i == 0 || !IsNameChar(line[i - 1]));
+    }
+
+    void Literal(std::size_t start, bool escaped) {
+        pos = LiteralEnd(pos, escaped);
         tokens.emplace_back(line.substr(start, pos - start));
         Piece(start, pos, PieceKind::Literal);
     }
@@ -89,57 +106,79 @@ struct LineReader {
         }
         while (IsNameChar(At(pos)) || (At(pos) != '\0' && std::strchr("%&!#$", At(pos))))
             ++pos;
+        bool lineNumber = tokens.empty() && std::all_of(line.begin() + long(start),
+                                                        line.begin() + long(pos), IsDigit);
         Token(start, UpperAscii(line.substr(start, pos - start)));
+        if (lineNumber)
+            labelEnd = tokens.size();
     }
 
-    // A name, a keyword or a preprocessor word; REM and DATA take the rest of the line.
+    // A name, a keyword or a preprocessor word; REM takes the rest of the line, DATA its items.
     void Word() {
         std::size_t start = pos;
         if (line[pos] == '#')
             ++pos;
         while (IsNameChar(At(pos)))
             ++pos;
+        if (pos == start + 1 && line[start] == '_' && !(At(pos) == '#' && At(pos + 1) == '#')) {
+            Continuation(start);
+            return;
+        }
         if (At(pos) != '\0' && std::strchr("%&!#$", At(pos)) && At(pos + 1) != '"')
             ++pos;
         std::string word = UpperAscii(line.substr(start, pos - start));
         const std::string_view w = word;
-        if (w == "REM" && AtStatementStart() && (pos == line.size() || IsBlank(At(pos)))) {
+        if (w == "REM" && RemarkAt(start)) {
             Comment(start);
             return;
         }
         if (w == "DATA" && AtStatementStart()) {
-            std::string_view items = TrimBlanks(line.substr(pos));
-            tokens.push_back(word + " " + std::string(items));
-            pos = line.size();
-            Piece(start, items.empty() ? start + 4 : std::size_t(items.end() - line.begin()),
-                  PieceKind::Literal);
+            DataItems(start, std::move(word));
             return;
         }
-        if (w == "_" && ContinuesHere(start))
-            return;
         static const char* const kAssigningWords[] = {"MOD", "SHL", "SHR", "AND", "OR",
                                                       "XOR", "EQV", "IMP"};
         bool macroName = tokens.size() == 1 && tokens[0] == "#DEFINE";
         if ((macroName && At(pos) == '(') ||
-            (At(pos) == '=' && std::find(std::begin(kAssigningWords), std::end(kAssigningWords),
-                                         word) != std::end(kAssigningWords)))
+            (At(pos) == '=' && At(pos + 1) != '>' &&
+             std::find(std::begin(kAssigningWords), std::end(kAssigningWords), word) !=
+                 std::end(kAssigningWords)))
             word += line[pos++];
         Token(start, std::move(word));
     }
 
-    // "_" followed by nothing but blanks or a comment joins the next line to this statement.
-    bool ContinuesHere(std::size_t start) {
+    // The items as written, up to what ends them outside a literal: a comment, a block comment
+    // or the ":" of the next statement.
+    void DataItems(std::size_t start, std::string word) {
+        std::size_t end = pos;
+        while (end < line.size()) {
+            char c = line[end];
+            if (c == '"') {
+                end = LiteralEnd(end, end > 0 && EscapedPrefix(end - 1));
+            } else if (c == '\'' || c == ':' || Opener(end) || RemarkAt(end)) {
+                break;
+            } else {
+                ++end;
+            }
+        }
+        std::string_view items = TrimBlanks(line.substr(pos, end - pos));
+        tokens.push_back(word + " " + std::string(items));
+        Piece(start, items.empty() ? start + 4 : std::size_t(items.end() - line.begin()),
+              PieceKind::Literal);
+        pos = end;
+    }
+
+    // A "_" that no name character follows joins the next line to this statement; the rest of
+    // the line is not read.
+    void Continuation(std::size_t start) {
+        Token(start, "_");
         std::size_t next = pos;
         while (IsBlank(At(next)))
             ++next;
-        if (next < line.size() && line[next] != '\'')
-            return false;
-        Token(start, "_");
         if (next < line.size())
             Comment(next);
         continued = true;
         pos = line.size();
-        return true;
     }
 
     void Operator() {
@@ -150,6 +189,9 @@ struct LineReader {
             if (op[0] != line[pos])
                 continue;
             std::size_t n = std::strlen(op);
+            // "=>" is one token, also after the operator of a compound assignment ("+=>").
+            if (n == 2 && op[1] == '=' && op[0] != '<' && op[0] != '>' && At(pos + 2) == '>')
+                continue;
             if (line.compare(pos, n, op) == 0) {
                 pos += n;
                 Token(start, op);

@@ -1,8 +1,10 @@
 // Reading source lines the way FreeBASIC's lexer does: numbers with exponents, names with their
-// type suffix, two-character operators and compound assignments, escaped strings, a macro name
-// that "(" follows directly, REM and apostrophe comments, nested block comments, "_"
-// continuations. One reader decides what is code for the formatter, its check and the spacing
-// commands.
+// type suffix, two-character operators and compound assignments ("=>" before the "=" of one),
+// escaped strings, a macro name that "(" follows directly, apostrophe comments and REM wherever
+// it stands, DATA items (after a label or line number too) up to a comment or ":", nested block
+// comments, and a "_" that no name character follows, which continues the line and leaves the
+// rest of it unread. One reader decides what is code for the formatter, its check and the
+// spacing commands.
 #pragma once
 
 #include <cstddef>
@@ -11,7 +13,8 @@
 #include <vector>
 
 // What a run of a line's bytes is. Literal: a string literal, or the items of a DATA statement
-// (taken as written). The blanks and tabs between pieces belong to none.
+// (taken as written). LineComment: an apostrophe or REM comment, or the unread rest of a line
+// after its "_". The blanks and tabs between pieces belong to none.
 enum class PieceKind { Code, Literal, LineComment, BlockComment };
 struct LinePiece {
     std::size_t begin = 0;

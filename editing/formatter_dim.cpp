@@ -2,6 +2,7 @@
 // the " AS " of each aligned. Only the commas that separate variables split a line; string
 // literals and the comment stay as written.
 #include "editing/formatter.h"
+#include "editing/formatter_check.h"
 #include "editing/formatter_text.h"
 
 #include <algorithm>
@@ -131,8 +132,9 @@ DimPrefix FindPrefix(std::string_view code) {
 bool IsWholeStatement(std::string_view code) {
     if (FindInCode(code, ":") != std::string_view::npos)
         return false;
-    // A lone "_" at the end, whatever stands before it ("a _", "a+_", a control byte and "_").
-    return TrailingName(code) != "_";
+    // Whether a "_" continues it is the reader's to say ("a _", "a+_", "a _ text").
+    int depth = 0;
+    return !ReadLineContinues(code, depth, false);
 }
 
 void AttachComment(std::string& line, std::string_view comment, int commentColumn) {

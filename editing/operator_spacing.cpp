@@ -3,6 +3,7 @@
 #include "editing/operator_spacing.h"
 
 #include "editing/byte_text.h"
+#include "editing/formatter_text.h"
 
 namespace {
 
@@ -19,6 +20,17 @@ bool IsComparison(std::string_view token) {
 // "MOD=", "SHL=" ...: a compound assignment that the reader takes as one word.
 bool IsAssigningWord(std::string_view token) {
     return token.size() > 1 && token.back() == '=' && IsAsciiWordCharacter(token.front());
+}
+
+// What "=>" written right after it makes a compound assignment with ("+=>", "And=>").
+bool AssignsWithArrow(std::string_view token) {
+    if (token.size() == 1)
+        return std::string_view("+-*/\\^&").find(token[0]) != std::string_view::npos;
+    for (std::string_view word : {"MOD", "SHL", "SHR", "AND", "OR", "XOR", "EQV", "IMP",
+                                  "ANDALSO", "ORELSE"})
+        if (EqualsNoCase(token, word))
+            return true;
+    return false;
 }
 
 class Spacer {
@@ -91,8 +103,10 @@ private:
     }
 
     void Token(std::string_view token, bool gap) {
-        // Comparison signs written together stay together ("=<", "><"), as the reader took them.
-        bool glued = !gap && IsComparison(token) && IsComparison(previous_);
+        // Comparison signs written together stay together ("=<", "><"), as the reader took them,
+        // and so do the operator of a compound assignment and the "=>" after it.
+        bool glued = !gap && ((IsComparison(token) && IsComparison(previous_)) ||
+                              (token == "=>" && AssignsWithArrow(previous_)));
         previous_ = token;
         if (glued) {
             DropBlank();

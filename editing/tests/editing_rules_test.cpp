@@ -106,6 +106,37 @@ const BlockCase kReadAsFreeBasic[] = {
     {"member access after a closer", {"a(1).b=2"}, {"a(1).b = 2"}, {"a(1).b = 2"}},
     {"tabs between tokens", {"x\t=\t1"}, {"x = 1"}, {"x = 1"}},
     {"compound assignment word", {"x Mod=2"}, {"x Mod= 2"}, {"x Mod= 2"}},
+    // REM ends a statement anywhere, and what follows it is comment text.
+    {"REM after code", {"x=1 REM set x=y+1"}, {"x = 1 REM set x=y+1"}, {"x = 1  REM set x=y+1"}},
+    {"REM after code opens no block comment", {"x = 1 REM ratio 1/'2", "y=2"},
+     {"x = 1 REM ratio 1/'2", "y = 2"}, {"x = 1  REM ratio 1/'2", "y = 2"}},
+    {"REM after THEN", {"If a=1 Then REM c=d"}, {"If a = 1 Then REM c=d"},
+     {"If a = 1 Then  REM c=d"}},
+    {"REM after ELSE", {"If a Then b=1 Else REM e=f"}, {"If a Then b = 1 Else REM e=f"},
+     {"If a Then b = 1 Else  REM e=f"}},
+    {"REM after a line number", {"10 REM g=h"}, {"10 REM g=h"}, {"10  REM g=h"}},
+    {"REM after a label", {"lbl: REM i=j"}, {"lbl: REM i=j"}, {"lbl:  REM i=j"}},
+    // DATA after a line number; its items end at a comment, a block comment or ":".
+    {"DATA after a line number", {"20 DATA Jones-Smith,x=1"}, {"20 DATA Jones-Smith,x=1"},
+     {"20 DATA Jones-Smith,x=1"}},
+    {"DATA items before a block comment", {"DATA 1,2 /' table", "a=b", "'/ c=d"},
+     {"DATA 1,2 /' table", "a=b", "'/ c = d"}, {"DATA 1,2 /' table", "a=b", "'/ c=d"}},
+    {"DATA items before comments", {"DATA a-b, \"c'd\" ' e=f", "DATA x REM y=z"},
+     {"DATA a-b, \"c'd\" ' e=f", "DATA x REM y=z"},
+     {"DATA a-b, \"c'd\"  ' e=f", "DATA x           REM y=z"}},
+    {"DATA items before a statement", {"DATA PREMIUM,\"a:b\",c:d=1"},
+     {"DATA PREMIUM,\"a:b\",c:d = 1"}, {"DATA PREMIUM,\"a:b\",c:d = 1"}},
+    // A "_" before anything but a name character continues the line; the rest is ignored.
+    {"continuation before a block comment opener", {"x = a + _ /' note", "b=1", "c=2"},
+     {"x = a + _ /' note", "b = 1", "c = 2"}, {"x = a + _  /' note", "b = 1", "c = 2"}},
+    {"continuation before words", {"a=f(1, _ first=arg"}, {"a = f(1, _ first=arg"},
+     {"a = f(1, _  first=arg"}},
+    // "=>" is one token, also right after the operator of a compound assignment.
+    {"arrow after a compound operator", {"i+=>1", "j and=>2"}, {"i +=> 1", "j and=> 2"},
+     {"i +=>   1", "j and=> 2"}},
+    {"arrow apart from its operator", {"i + => 1"}, {"i + => 1"}, {"i + => 1"}},
+    {"arrow after a concatenation", {"s &=>t"}, {"s &=> t"}, {"s &=> t"}},
+    {"arrow after a type suffix", {"s&=>t"}, {"s& => t"}, {"s& => t"}},
 };
 
 TEST(OperatorSpacing, ReadsStringsAndCommentsAsFreeBasicDoes) {

@@ -18,6 +18,29 @@ TEST(FormatterCheck, ReadsCodeAsFreeBasicDoes) {
     EXPECT_EQ(ReadCodeTokens("#define X(a) a"), (Tokens{"#DEFINE", "X(", "A", ")", "A"}));
     EXPECT_EQ(ReadCodeTokens("#define X (a)"), (Tokens{"#DEFINE", "X", "(", "A", ")"}));
     EXPECT_EQ(ReadCodeTokens("Print .5; x.y ' c"), (Tokens{"PRINT", ".5", ";", "X", ".", "Y"}));
+    EXPECT_EQ(ReadCodeTokens("x = 1 REM c _"), (Tokens{"X", "=", "1"}));
+    EXPECT_EQ(ReadCodeTokens("If a Then REM c"), (Tokens{"IF", "A", "THEN"}));
+    EXPECT_EQ(ReadCodeTokens("20 DATA a-b, \"c:'\": x=1 ' d"),
+              (Tokens{"20", "DATA a-b, \"c:'\"", ":", "X", "=", "1"}));
+    EXPECT_EQ(ReadCodeTokens("DATA 1 REM c"), (Tokens{"DATA 1"}));
+    EXPECT_EQ(ReadCodeTokens("x = a + _ /' n"), (Tokens{"X", "=", "A", "+", "_"}));
+    EXPECT_EQ(ReadCodeTokens("f(1, _# x"), (Tokens{"F", "(", "1", ",", "_"}));
+    EXPECT_EQ(ReadCodeTokens("i +=> 1: j Or=> 2: k <=> 3"),
+              (Tokens{"I", "+", "=>", "1", ":", "J", "OR", "=>", "2", ":", "K", "<=", ">", "3"}));
+}
+
+TEST(FormatterCheck, ContinuesAtALoneUnderscore) {
+    for (const char* line :
+         {"x = a _", "x = a _ ' c", "x = a _ /' c", "x = a _ first", "x = a _#", "x = a _%"}) {
+        int depth = 0;
+        EXPECT_TRUE(ReadLineContinues(line, depth, false)) << line;
+        EXPECT_EQ(depth, 0) << line;
+    }
+    for (const char* line :
+         {"x = a_", "x = a _b", "x = a _1", "x = a __", "x = a _##b", "x = 1 REM _"}) {
+        int depth = 0;
+        EXPECT_FALSE(ReadLineContinues(line, depth, false)) << line;
+    }
 }
 
 struct BreakCase {
@@ -37,6 +60,9 @@ const BreakCase kBreaks[] = {
     {"pointer type lost in a split", "Dim As Integer Ptr p, q\r\n",
      "Dim As Integer Ptr p\r\nDim As Integer q\r\n"},
     {"lost statement", "Database.Open()\r\n", "Database\r\n"},
+    {"remark after code respaced", "x = 1 REM a=b\r\n", "x = 1 REM a = b\r\n"},
+    {"data after a line number respaced", "20 DATA a-b\r\n", "20 DATA a - b\r\n"},
+    {"arrow split", "i +=> 1\r\n", "i += > 1\r\n"},
 };
 
 TEST(FormatterCheck, FindsBreaks) {

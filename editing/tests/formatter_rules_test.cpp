@@ -49,6 +49,8 @@ const RuleCase kDimForms[] = {
     {"with a statement after it", {"Dim a As Long, b As Long : Print a, b"},
      "Dim a As Long, b As Long: Print a, b\n"},
     {"continued", {"Dim a As Long, _", "b As Long"}, "Dim a As Long, _\n      b As Long\n"},
+    {"continued before unread text", {"Dim a As Long, _ b", "REM c"},
+     "Dim a As Long, _ b\n      REM c\n"},
     {"strings keep their blanks and as", {"Dim s As String = \"'a  as\" ' x"},
      Pad(Pad("Dim s", 24) + " AS String = \"'a  as\"", 49) + "' x\n"},
 };
@@ -81,6 +83,16 @@ TEST(FormatterBlockComments, CopiedUnchangedAndBalanced) {
               "/' a /' nested '/ still '/ x=1\ny = 2\n");
     FormatterResult nested = FormatText(JoinLines({"/' a /' b '/", "x=1"}));
     EXPECT_EQ(nested.error, FormatterError::UnbalancedBlockComments);
+    // Nor do these: a REM after code, the text after a continuing "_".
+    FormatterResult remark = FormatText(JoinLines({"y = 2 REM ratio 1/'2", "z=3"}));
+    EXPECT_EQ(remark.error, FormatterError::None);
+    EXPECT_EQ(ShownLines(remark.text), "y = 2 REM ratio 1/'2\nz = 3\n");
+    FormatterResult continued = FormatText(JoinLines({"x = a + _ /' note", "b", "c"}));
+    EXPECT_EQ(continued.error, FormatterError::None);
+    EXPECT_EQ(ShownLines(continued.text), "x = a + _ /' note\n      b\nc\n");
+    // A DATA line's items end where a block comment opens.
+    EXPECT_EQ(Formatted({"DATA 1,2 /' table", "  x=1", "'/", "y=2"}),
+              "DATA 1,2 /' table\n  x=1\n'/\ny = 2\n");
 }
 
 const RuleCase kKeptText[] = {
@@ -100,6 +112,11 @@ const RuleCase kKeptText[] = {
     {"a word that begins with data", {"Database.Open()"}, "Database.Open()\n"},
     {"data lines as written", {"  DATA a\tb,  \"c\t\" "}, "DATA a\tb,  \"c\t\"\n"},
     {"rem with words", {"REM = text"}, "'= text\n"},
+    {"rem after code", {"x=1 REM set x=y+1"}, "x=1 REM set x=y+1\n"},
+    {"rem after a line number", {"10 REM a=b"}, "10 REM a=b\n"},
+    {"rem ending a statement", {"x = 1 REM c _", "y=2"}, "x = 1 REM c _\ny = 2\n"},
+    {"data after a line number", {"20 DATA Jones-Smith,x=1"}, "20 DATA Jones-Smith,x=1\n"},
+    {"arrow after a compound operator", {"i +=> 1", "j And=> 2"}, "i +=> 1\nj And=> 2\n"},
     {"byte BF", {"Print \"\xBF,\" ' \xBF", "Dim a(1, 2) As Long ' \xBF"},
      Pad("Print \"\xBF,\"", 49) + "' \xBF\n" + Pad(Pad("Dim a(1, 2)", 24) + " AS Long", 49) + "' \xBF\n"},
     {"nul bytes survive", {std::string_view("Print \"a\0b\"", 11)}, std::string("Print \"a\0b\"\n", 12)},
