@@ -120,15 +120,21 @@ void OnDropFiles(HDROP drop) {
 
 // Opens the file and brings the requested line to the top: going to the end first makes the
 // line come into view from below.
-void OnCopyData(const COPYDATASTRUCT* data) {
+// A file that did not open moves no other document. TRUE when the file is open.
+LRESULT OnCopyData(const COPYDATASTRUCT* data) {
     if (!data)
-        return;
+        return FALSE;
     std::wstring path = AnsiToWide(CopyDataPath(data->lpData, data->cbData));
-    OpenDocumentFile(path);
-    if (HWND editor = ActiveEditor()) {
+    HWND document = OpenDocumentFile(path);
+    if (!document)
+        document = FindOpenDocument(path);  // was open already: now in front
+    if (!document)
+        return FALSE;
+    if (HWND editor = GetDlgItem(document, IDC_EDITOR)) {
         SciGotoLine(editor, SciGetTextLength(editor));
         SciGotoLine(editor, static_cast<int>(data->dwData));
     }
+    return TRUE;
 }
 
 // Closes every document with its save prompt; true when none is left.
@@ -244,8 +250,7 @@ LRESULT CALLBACK FrameWindowProc(HWND window, UINT message, WPARAM wParam, LPARA
         OnDropFiles(reinterpret_cast<HDROP>(wParam));
         return 0;
     case WM_COPYDATA:
-        OnCopyData(reinterpret_cast<const COPYDATASTRUCT*>(lParam));
-        break;
+        return OnCopyData(reinterpret_cast<const COPYDATASTRUCT*>(lParam));
     case WM_COMMAND:
         return OnCommand(window, wParam, lParam);
     case WM_NOTIFY:

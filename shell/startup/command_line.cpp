@@ -55,8 +55,8 @@ void HandOverList(HWND target, const EditorCommand& command) {
             path = AbsoluteIfBare(path, folder);
         if (ReportIfMissing(target, path))
             return;
-        SendOpenFileCopyData(target, path, CopyDataLine(command));
-        GotoLineInActiveEditor(-1);
+        if (SendOpenFileCopyData(target, path, CopyDataLine(command)))
+            GotoLineInActiveEditor(-1);
     }
 }
 
@@ -67,8 +67,8 @@ void HandOverFile(HWND target, const EditorCommand& command) {
     if (ReportIfMissing(target, path))
         return;
     int line = CopyDataLine(command);
-    SendOpenFileCopyData(target, path, line);
-    GotoLineInActiveEditor(line);
+    if (SendOpenFileCopyData(target, path, line))
+        GotoLineInActiveEditor(line);
 }
 
 }  // namespace
@@ -88,13 +88,13 @@ std::vector<std::wstring> CommandLineWords() {
 std::string ProcessCommandTail() { return CommandTail(WideToAnsi(GetCommandLineW())); }
 
 // dwData is the 0-based line to bring to the top; the path travels as ANSI bytes with a NUL.
-void SendOpenFileCopyData(HWND target, const std::string& path, int line) {
+bool SendOpenFileCopyData(HWND target, const std::string& path, int line) {
     std::string record = path + '\0';
     COPYDATASTRUCT data = {};
     data.dwData = static_cast<ULONG_PTR>(static_cast<LONG_PTR>(line));
     data.cbData = static_cast<DWORD>(record.size());
     data.lpData = record.data();
-    SendMessageW(target, WM_COPYDATA, kCopyDataTag, reinterpret_cast<LPARAM>(&data));
+    return SendMessageW(target, WM_COPYDATA, kCopyDataTag, reinterpret_cast<LPARAM>(&data)) != 0;
 }
 
 void HandOverCommandLine(HWND target) {

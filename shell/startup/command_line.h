@@ -8,5 +8,6 @@
 
 std::vector<std::wstring> CommandLineWords();
 std::string ProcessCommandTail();
-void SendOpenFileCopyData(HWND target, const std::string& path, int line);
+// True when the target opened the file (or already had it open).
+bool SendOpenFileCopyData(HWND target, const std::string& path, int line);
 void HandOverCommandLine(HWND target);

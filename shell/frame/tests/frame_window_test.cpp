@@ -325,6 +325,35 @@ TEST_F(Frame, CopyDataOpensTheFileWithTheLineAtTheTop) {
     DeleteFileW(path.c_str());
 }
 
+// A file that cannot be read opens nothing, and the document in front keeps its caret and view.
+TEST_F(Frame, CopyDataOfAFileThatCannotBeReadLeavesTheActiveDocumentWhereItWas) {
+    std::string text;
+    for (int i = 1; i <= 400; ++i)
+        text += "' line " + std::to_string(i) + "\r\n";
+    std::wstring shown = TempPath(L"virn shown.bas"), locked = TempPath(L"virn locked.bas");
+    WriteFile(shown, text);
+    WriteFile(locked, text);
+    EXPECT_TRUE(SendOpenFileCopyData(frame->window, WideToAnsi(shown), 200));
+    HWND editor = Application->GetActiveEditor();
+    ASSERT_NE(editor, nullptr);
+    SciGotoLine(editor, 10);
+    int caret = SciGetCurrentPos(editor);
+    int top = static_cast<int>(SendMessageW(editor, SCI_GETFIRSTVISIBLELINE, 0, 0));
+
+    HANDLE held = CreateFileW(locked.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+    ASSERT_NE(held, INVALID_HANDLE_VALUE);
+    BoxAnswers user;
+    EXPECT_FALSE(SendOpenFileCopyData(frame->window, WideToAnsi(locked), 119));
+    CloseHandle(held);
+    ASSERT_EQ(user.asked.size(), 1u);  // the read error
+    EXPECT_EQ(frame->DocumentWindows(), 1);
+    EXPECT_EQ(Application->GetActiveEditor(), editor);
+    EXPECT_EQ(SciGetCurrentPos(editor), caret);
+    EXPECT_EQ(SendMessageW(editor, SCI_GETFIRSTVISIBLELINE, 0, 0), top);
+    DeleteFileW(shown.c_str());
+    DeleteFileW(locked.c_str());
+}
+
 // A drop arrives as a posted WM_DROPFILES through the message loop, as the shell delivers it.
 TEST_F(Frame, DroppedFilesOpenInDropOrderAndFoldersAreSkipped) {
     BoxAnswers user;
