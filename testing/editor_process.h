@@ -1,8 +1,9 @@
 // A real VIRN.exe in a program folder of its own, driven as a user drives it: keys go in as
 // input (SendInput) to the focused window of the foreground, so they pass the editor's main loop
 // with its accelerators and the MDI system keys, and message boxes are answered by posting the
-// button's command to the box. Under Xvfb without a window manager the editor must be the one
-// foreground window of the display: one editor per test program at a time.
+// button's command to the box. Under Xvfb without a window manager an editor that takes keys must
+// be the one foreground window of the display: one such editor per test program at a time. Editors
+// driven by posted messages alone may run side by side, each with a TEMP folder of its own.
 #pragma once
 
 #include "framework/win32_helpers.h"
@@ -68,16 +69,18 @@ inline void PressKey(WORD key) { PressKeys({}, key); }
 
 struct WindowSearch {
     DWORD process;
-    std::wstring className;
+    std::wstring className;  // "": any class
+    HWND owner;              // null: any owner
     HWND found;
 };
 
-inline BOOL CALLBACK FindVisibleOfClass(HWND window, LPARAM value) {
+inline BOOL CALLBACK FindVisibleWindow(HWND window, LPARAM value) {
     auto* search = reinterpret_cast<WindowSearch*>(value);
     DWORD process = 0;
     GetWindowThreadProcessId(window, &process);
     if (process != search->process || !IsWindowVisible(window) ||
-        GetWindowClassName(window) != search->className)
+        (!search->className.empty() && GetWindowClassName(window) != search->className) ||
+        (search->owner && GetWindow(window, GW_OWNER) != search->owner))
         return TRUE;
     search->found = window;
     return FALSE;
@@ -88,6 +91,33 @@ inline BOOL CALLBACK CollectDocument(HWND window, LPARAM value) {
     if (parent && _wcsicmp(GetWindowClassName(parent).c_str(), L"MDIClient") == 0)
         reinterpret_cast<std::vector<HWND>*>(value)->push_back(window);
     return TRUE;
+}
+
+// The texts of a box's controls, one after the other. WM_GETTEXT is carried across processes; a
+// hung box gives up within half a second.
+inline std::wstring BoxText(HWND box) {
+    std::wstring texts;
+    for (HWND c = GetWindow(box, GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT)) {
+        wchar_t text[1024] = {};
+        DWORD_PTR length = 0;
+        SendMessageTimeoutW(c, WM_GETTEXT, 1024, reinterpret_cast<LPARAM>(text), SMTO_ABORTIFHUNG, 500, &length);
+        texts += text;
+    }
+    return texts;
+}
+
+// This process's environment with TEMP and TMP naming `temp`: side by side, one editor's start-up
+// clean-up must not delete the scratch files (a compile batch) of another.
+inline std::wstring EnvironmentWithTemp(const std::wstring& temp) {
+    std::wstring block;
+    wchar_t* strings = GetEnvironmentStringsW();
+    for (const wchar_t* entry = strings; *entry; entry += wcslen(entry) + 1)
+        if (_wcsnicmp(entry, L"TEMP=", 5) != 0 && _wcsnicmp(entry, L"TMP=", 4) != 0)
+            block.append(entry).push_back(L'\0');
+    FreeEnvironmentStringsW(strings);
+    for (const wchar_t* name : {L"TEMP=", L"TMP="})
+        block.append(name).append(temp).push_back(L'\0');
+    return block;  // c_str() adds the closing NUL
 }
 
 class EditorProcess {
@@ -106,7 +136,7 @@ public:
         if (info_.hProcess) {
             if (WaitForSingleObject(info_.hProcess, 0) == WAIT_TIMEOUT) {
                 TerminateProcess(info_.hProcess, 99);
-                WaitForSingleObject(info_.hProcess, 5000);
+                WaitForSingleObject(info_.hProcess, 10000);
             }
             CloseHandle(info_.hProcess);
             CloseHandle(info_.hThread);
@@ -124,17 +154,10 @@ public:
     // Starts the editor on the files and waits for its frame with every file open and its
     // editor focused, the frame in the foreground. "" when it got there, else what went wrong.
     std::string Start(const std::vector<std::wstring>& files) {
-        std::wstring exe = folder_ + L"VIRN.exe";
-        std::wstring line = L"\"" + exe + L"\"";
-        if (!files.empty())
-            line += L" \"" + files.front() + L"\"";
-        STARTUPINFOW si = {sizeof(si)};
-        if (!CreateProcessW(exe.c_str(), line.data(), nullptr, nullptr, FALSE, 0, nullptr,
-                            folder_.c_str(), &si, &info_))
+        if (!Launch(files.empty() ? L"" : files.front()))
             return "the editor did not start";
-        if (!WaitUntil([&] { return (frame_ = VisibleWindow(L"QorWindowClass:0")) != nullptr; }, 30000))
+        if (!WaitForFrame())
             return "no frame";
-        client_ = GetDlgItem(frame_, kMdiClientId);
         if (!files.empty() && !WaitUntil([&] { return !Documents().empty(); }, 30000))
             return "the first file did not open";
         // The others as a second start of the editor hands its file over.
@@ -145,6 +168,33 @@ public:
         if (!files.empty() && !FocusEditor())
             return "the editor did not get the focus";
         return "";
+    }
+
+    // Starts the editor with the file ("": none) on its command line and returns at once. With
+    // `temp` its TEMP and TMP name that folder, made here.
+    bool Launch(const std::wstring& file, const std::wstring& temp = L"") {
+        std::wstring exe = folder_ + L"VIRN.exe";
+        std::wstring line = L"\"" + exe + L"\"";
+        if (!file.empty())
+            line += L" \"" + file + L"\"";
+        std::wstring environment;
+        if (!temp.empty()) {
+            CreateDirectoryW(temp.c_str(), nullptr);
+            environment = EnvironmentWithTemp(temp);
+        }
+        STARTUPINFOW si = {sizeof(si)};
+        return CreateProcessW(exe.c_str(), line.data(), nullptr, nullptr, FALSE,
+                              environment.empty() ? 0 : CREATE_UNICODE_ENVIRONMENT,
+                              environment.empty() ? nullptr : environment.data(), folder_.c_str(), &si,
+                              &info_) != 0;
+    }
+
+    // Waits for the frame of the launched editor; false when it did not show.
+    bool WaitForFrame() {
+        if (!WaitUntil([&] { return (frame_ = VisibleWindow(L"QorWindowClass:0")) != nullptr; }, 30000))
+            return false;
+        client_ = GetDlgItem(frame_, kMdiClientId);
+        return true;
     }
 
     // Opens the file as a second start of the editor hands it over: its path in the ANSI code
@@ -160,6 +210,7 @@ public:
         SendMessageW(frame_, WM_COPYDATA, kCopyDataTag, reinterpret_cast<LPARAM>(&data));
     }
 
+    HANDLE Process() const { return info_.hProcess; }
     HWND Frame() const { return frame_; }
     HWND Client() const { return client_; }
     HWND ActiveDocument() const { return MdiGetActive(client_); }
@@ -171,6 +222,14 @@ public:
         if (client_)
             EnumChildWindows(client_, CollectDocument, reinterpret_cast<LPARAM>(&documents));
         return documents;
+    }
+
+    // The document window of the file, by its caption; null when it is not open.
+    HWND Document(const std::wstring& path) const {
+        for (HWND document : Documents())
+            if (CompareStringOrdinal(GetWindowTextString(document).c_str(), -1, path.c_str(), -1, TRUE) == CSTR_EQUAL)
+                return document;
+        return nullptr;
     }
 
     // The window that has the keyboard focus in the editor's thread.
@@ -203,15 +262,10 @@ public:
 
     // The visible window of a class in the editor's process (a message box is "#32770", an open
     // menu "#32768"); null when there is none within `ms`.
-    HWND VisibleWindow(const std::wstring& className, DWORD ms = 0) const {
-        HWND found = nullptr;
-        WaitUntil([&] {
-            WindowSearch search{info_.dwProcessId, className, nullptr};
-            EnumWindows(FindVisibleOfClass, reinterpret_cast<LPARAM>(&search));
-            return (found = search.found) != nullptr;
-        }, ms);
-        return found;
-    }
+    HWND VisibleWindow(const std::wstring& className, DWORD ms = 0) const { return Find(className, nullptr, ms); }
+
+    // A visible window the frame owns, of any class; null when there is none within `ms`.
+    HWND OwnedWindow(DWORD ms = 0) const { return Find(L"", frame_, ms); }
 
     // Answers an open message box with one of its buttons; false when the box did not go.
     static bool Answer(HWND box, int button) {
@@ -228,6 +282,16 @@ public:
     }
 
 private:
+    HWND Find(const std::wstring& className, HWND owner, DWORD ms) const {
+        HWND found = nullptr;
+        WaitUntil([&] {
+            WindowSearch search{info_.dwProcessId, className, owner, nullptr};
+            EnumWindows(FindVisibleWindow, reinterpret_cast<LPARAM>(&search));
+            return (found = search.found) != nullptr;
+        }, ms);
+        return found;
+    }
+
     std::wstring folder_;
     PROCESS_INFORMATION info_ = {};
     HWND frame_ = nullptr;

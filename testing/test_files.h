@@ -29,3 +29,21 @@ inline void WriteBytes(const std::wstring& path, const std::string& bytes) {
     WriteFile(h, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
     CloseHandle(h);
 }
+
+// Sets the file's last write to a UTC time of day, so that its stamp changes on demand.
+inline void SetWriteTime(const std::wstring& path, WORD hour, WORD minute, WORD second) {
+    SYSTEMTIME st = {2024, 3, 0, 14, hour, minute, second, 0};
+    FILETIME ft;
+    SystemTimeToFileTime(&st, &ft);
+    HANDLE h = CreateFileW(path.c_str(), FILE_WRITE_ATTRIBUTES, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+    SetFileTime(h, nullptr, nullptr, &ft);
+    CloseHandle(h);
+}
+
+// A text of `count` comment lines that name their numbers ("' line 1" and on), CRLF ended.
+inline std::string NumberedLines(int count, const std::string& tag = "line") {
+    std::string text;
+    for (int i = 1; i <= count; ++i)
+        text += "' " + tag + " " + std::to_string(i) + "\r\n";
+    return text;
+}

@@ -2,6 +2,7 @@
 // dialogs answered through the seams. The exit question, the frame's caption after every way of
 // opening a document, the status bar after jumps, and the reload question after a change on disk.
 #include "testing/editor_session.h"
+#include "testing/test_files.h"
 #include "testing/test_folders.h"
 #include "testing/test_seams.h"
 
@@ -31,15 +32,14 @@ std::wstring ScratchFolder() {
 
 std::wstring WriteSource(const std::wstring& name, const std::string& bytes) {
     std::wstring path = ScratchFolder() + L"\\" + name;
-    std::ofstream(path.c_str(), std::ios::binary | std::ios::trunc) << bytes;
+    WriteBytes(path, bytes);
     return path;
 }
 
-std::string NumberedLines(int count) {
-    std::string text;
-    for (int i = 1; i <= count; ++i)
-        text += "' line " + std::to_string(i) + "\r\n";
-    return text;
+// Ctrl+O with the file dialog answering `chosen`: a path, or a folder and names for several.
+void OpenWithCtrlO(const std::wstring& chosen) {
+    SetFileDialogResponder([chosen](const FileDialogRequest&) { return chosen; });
+    PressKeys({VK_CONTROL, 'O'});
 }
 
 HWND ActiveDocument() { return MdiGetActive(Application->GetMdiClientWindow()); }
@@ -79,8 +79,7 @@ TEST_F(FrameSession, TheExitQuestionGoesOnOnlyOnYes) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.answer);
         session.Run([&](HWND frame) {
-            SetFileDialogResponder([path](const FileDialogRequest&) { return path; });
-            PressKeys({VK_CONTROL, 'O'});
+            OpenWithCtrlO(path);
             ASSERT_EQ(GetWindowTextString(ActiveDocument()), path);
             Application->SetAskBeforeExit(1);
             IniDeleteSection(EditorSession::SettingsFile(), L"File set");
@@ -116,18 +115,14 @@ struct CaptionRoute {
 const CaptionRoute kCaptionRoutes[] = {
     {"Ctrl+O, one file",
      [](HWND, const std::wstring&, const std::wstring& second) {
-         SetFileDialogResponder([second](const FileDialogRequest&) { return second; });
-         PressKeys({VK_CONTROL, 'O'});
+         OpenWithCtrlO(second);
          return second;
      }},
     {"Ctrl+O, two files at once",
      [](HWND, const std::wstring&, const std::wstring&) {
          std::wstring third = WriteSource(L"third.bas", "' third\r\n");
          std::wstring fourth = WriteSource(L"fourth.bas", "' fourth\r\n");
-         SetFileDialogResponder([](const FileDialogRequest&) {
-             return ScratchFolder() + std::wstring(L"\0third.bas\0fourth.bas\0", 22);
-         });
-         PressKeys({VK_CONTROL, 'O'});
+         OpenWithCtrlO(ScratchFolder() + std::wstring(L"\0third.bas\0fourth.bas\0", 22));
          return fourth;
      }},
     {"Ctrl+N",
@@ -166,8 +161,7 @@ TEST_F(FrameSession, TheCaptionNamesTheDocumentShownAfterEveryWayOfOpening) {
         std::wstring first = WriteSource(L"first.bas", "' first\r\n");
         std::wstring second = WriteSource(L"second.bas", "' second\r\n");
         session.Run([&](HWND frame) {
-            SetFileDialogResponder([first](const FileDialogRequest&) { return first; });
-            PressKeys({VK_CONTROL, 'O'});
+            OpenWithCtrlO(first);
             ASSERT_EQ(Caption(frame), CaptionNaming(first));
             std::wstring expected = route.act(frame, first, second);
             EXPECT_EQ(GetWindowTextString(ActiveDocument()), expected);
@@ -222,8 +216,7 @@ void ExpectStatusFollowsKeys(HWND editor, std::initializer_list<std::initializer
 TEST_F(FrameSession, TheStatusBarFollowsTheCaretAfterGoToLine) {
     std::wstring path = WriteSource(L"long.bas", NumberedLines(400));
     session.Run([&](HWND) {
-        SetFileDialogResponder([path](const FileDialogRequest&) { return path; });
-        PressKeys({VK_CONTROL, 'O'});
+        OpenWithCtrlO(path);
         HWND editor = Application->GetActiveEditor();
         ASSERT_NE(editor, nullptr);
 
@@ -241,8 +234,7 @@ TEST_F(FrameSession, TheStatusBarFollowsTheCaretAfterGoToLine) {
 TEST_F(FrameSession, TheStatusBarFollowsTheCaretAfterBookmarkJumps) {
     std::wstring path = WriteSource(L"long.bas", NumberedLines(400));
     session.Run([&](HWND) {
-        SetFileDialogResponder([path](const FileDialogRequest&) { return path; });
-        PressKeys({VK_CONTROL, 'O'});
+        OpenWithCtrlO(path);
         HWND editor = Application->GetActiveEditor();
         ASSERT_NE(editor, nullptr);
         for (int line : {120, 330})
@@ -286,8 +278,7 @@ TEST_F(FrameSession, ClosingTheLastDocumentAnyWayLeavesNoDocumentShown) {
     for (const auto& route : routes) {
         SCOPED_TRACE(route.name);
         session.Run([&](HWND frame) {
-            SetFileDialogResponder([path](const FileDialogRequest&) { return path; });
-            PressKeys({VK_CONTROL, 'O'});
+            OpenWithCtrlO(path);
             HWND document = ActiveDocument();
             ASSERT_NE(document, nullptr);
             HWND toolbar = Application->GetMainToolbar();
@@ -345,16 +336,6 @@ public:
     std::vector<std::wstring> asked;
 };
 
-// Sets the file's last write to a time of day, so that its stamp changes on demand.
-void SetWriteTime(const std::wstring& path, WORD hour, WORD minute, WORD second) {
-    SYSTEMTIME st = {2024, 3, 0, 14, hour, minute, second, 0};
-    FILETIME ft;
-    SystemTimeToFileTime(&st, &ft);
-    HANDLE h = CreateFileW(path.c_str(), FILE_WRITE_ATTRIBUTES, 0, nullptr, OPEN_EXISTING, 0, nullptr);
-    SetFileTime(h, nullptr, nullptr, &ft);
-    CloseHandle(h);
-}
-
 // Brings the second of two documents in front, as a user does.
 struct SwitchRoute {
     const char* name;
@@ -392,10 +373,7 @@ TEST_F(FrameSession, OneChangeOnDiskAsksOnceWhateverBringsTheDocumentInFront) {
             std::wstring b = WriteSource(L"b.bas", "' b\r\n");
             SetWriteTime(b, 1, 2, 3);
             session.Run([&](HWND) {
-                SetFileDialogResponder([](const FileDialogRequest&) {
-                    return ScratchFolder() + std::wstring(L"\0a.bas\0b.bas\0", 14);
-                });
-                PressKeys({VK_CONTROL, 'O'});
+                OpenWithCtrlO(ScratchFolder() + std::wstring(L"\0a.bas\0b.bas\0", 14));
                 HWND second = ActiveDocument();
                 ASSERT_EQ(GetWindowTextString(second), b);
                 PressKeys({VK_CONTROL, VK_TAB});

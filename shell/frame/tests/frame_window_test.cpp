@@ -5,6 +5,7 @@
 #include "testing/editor_frame.h"
 
 #include "testing/dropped_files.h"
+#include "testing/test_files.h"
 #include "testing/test_folders.h"
 #include "third_party/scite-src/scintilla/include/Scintilla.h"
 
@@ -24,7 +25,6 @@
 #include <gtest/gtest.h>
 
 #include <deque>
-#include <fstream>
 #include <vector>
 
 namespace {
@@ -40,20 +40,6 @@ std::wstring TempPath(const wchar_t* name) {
     wchar_t folder[MAX_PATH] = {};
     GetTempPathW(MAX_PATH, folder);
     return std::wstring(folder) + name;
-}
-
-void WriteFile(const std::wstring& path, const std::string& bytes) {
-    std::ofstream(path.c_str(), std::ios::binary) << bytes;
-}
-
-// Sets the file's last write to the given UTC time of day, so its stamp changes on demand.
-void SetWriteTime(const std::wstring& path, WORD hour, WORD minute, WORD second) {
-    SYSTEMTIME st = {2024, 3, 0, 14, hour, minute, second, 0};
-    FILETIME ft;
-    SystemTimeToFileTime(&st, &ft);
-    HANDLE h = CreateFileW(path.c_str(), FILE_WRITE_ATTRIBUTES, 0, nullptr, OPEN_EXISTING, 0, nullptr);
-    SetFileTime(h, nullptr, nullptr, &ft);
-    CloseHandle(h);
 }
 
 class Frame : public ::testing::Test {
@@ -246,7 +232,7 @@ TEST_F(Frame, ContextMenuCommandsReachTheFrameOnce) {
 
 TEST_F(Frame, FileChangedOnDiskAsksOnceAndNotAgainAfterNo) {
     std::wstring path = TempPath(L"virn_ftime.bas");
-    WriteFile(path, "PRINT 1\r\n");
+    WriteBytes(path, "PRINT 1\r\n");
     SetWriteTime(path, 10, 11, 12);
     HWND doc = OpenDocumentFile(path);
     ASSERT_NE(doc, nullptr);
@@ -305,11 +291,9 @@ TEST_F(Frame, UntitledDocumentsNeverAsk) {
 }
 
 TEST_F(Frame, CopyDataOpensTheFileWithTheLineAtTheTop) {
-    std::string text;
-    for (int i = 1; i <= 400; ++i)
-        text += "' line " + std::to_string(i) + "\r\n";
+    const std::string text = NumberedLines(400);
     std::wstring path = TempPath(L"virn copy data.bas");
-    WriteFile(path, text);
+    WriteBytes(path, text);
     SendOpenFileCopyData(frame->window, "  " + WideToAnsi(path) + " ", 119);
     HWND editor = Application->GetActiveEditor();
     ASSERT_NE(editor, nullptr);
@@ -327,12 +311,10 @@ TEST_F(Frame, CopyDataOpensTheFileWithTheLineAtTheTop) {
 
 // A file that cannot be read opens nothing, and the document in front keeps its caret and view.
 TEST_F(Frame, CopyDataOfAFileThatCannotBeReadLeavesTheActiveDocumentWhereItWas) {
-    std::string text;
-    for (int i = 1; i <= 400; ++i)
-        text += "' line " + std::to_string(i) + "\r\n";
+    const std::string text = NumberedLines(400);
     std::wstring shown = TempPath(L"virn shown.bas"), locked = TempPath(L"virn locked.bas");
-    WriteFile(shown, text);
-    WriteFile(locked, text);
+    WriteBytes(shown, text);
+    WriteBytes(locked, text);
     EXPECT_TRUE(SendOpenFileCopyData(frame->window, WideToAnsi(shown), 200));
     HWND editor = Application->GetActiveEditor();
     ASSERT_NE(editor, nullptr);
@@ -362,8 +344,8 @@ TEST_F(Frame, DroppedFilesOpenInDropOrderAndFoldersAreSkipped) {
     ASSERT_TRUE(CreateDirectoryW(folder.c_str(), nullptr));
     const std::wstring second = folder + L"\\second.bas", first = folder + L"\\first.bi";
     const std::wstring sub = folder + L"\\sub.bas";  // a folder, whatever its name says
-    WriteFile(second, "second");
-    WriteFile(first, "first");
+    WriteBytes(second, "second");
+    WriteBytes(first, "first");
     ASSERT_TRUE(CreateDirectoryW(sub.c_str(), nullptr));
 
     ASSERT_TRUE(PostMessageW(frame->window, WM_DROPFILES,

@@ -55,10 +55,7 @@ TEST(DocumentClose, EveryWayOfClosingAModifiedDocumentAsksOnce) {
     for (size_t i = 0; i < std::size(kRows); ++i) {
         const CloseRow& row = kRows[i];
         SCOPED_TRACE(row.name);
-        HWND document = nullptr;
-        for (HWND d : editor.Documents())
-            if (GetWindowTextString(d) == files[i])
-                document = d;
+        HWND document = editor.Document(files[i]);
         ASSERT_NE(document, nullptr);
         HWND text = EditorProcess::EditorOf(document);
         editor.Activate(document);

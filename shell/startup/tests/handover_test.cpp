@@ -2,6 +2,7 @@
 // this test process (the process's first framework window, so "QorWindowClass:0"). This process
 // keeps pumping messages while the second editor sends its WM_COPYDATA requests.
 #include "testing/editor_frame.h"
+#include "testing/test_files.h"
 
 #include "framework/sci_interface.h"
 #include "framework/text_convert.h"
@@ -14,7 +15,6 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <functional>
 
 namespace {
@@ -38,16 +38,9 @@ std::wstring ProgramCopy() {
     return dir + L"\\VIRN.exe";
 }
 
-std::string NumberedLines(const std::string& tag, int count) {
-    std::string text;
-    for (int i = 1; i <= count; ++i)
-        text += "' " + tag + " " + std::to_string(i) + "\r\n";
-    return text;
-}
-
 std::wstring WriteScratchFile(const std::wstring& name, const std::string& bytes) {
     std::wstring path = ScratchFolder() + L"\\" + name;
-    std::ofstream(path.c_str(), std::ios::binary) << bytes;
+    WriteBytes(path, bytes);
     return path;
 }
 
@@ -127,7 +120,7 @@ protected:
 };
 
 TEST_F(HandOver, FileAndLineOpensTheFileWithThatLineAtTheTop) {
-    std::string text = NumberedLines("line", 400);
+    std::string text = NumberedLines(400);
     std::wstring path = WriteScratchFile(L"hand over.bas", text);
     ShowWindow(frame.window, SW_MAXIMIZE);
     EXPECT_EQ(RunSecondEditor(L"\"" + path + L"\" 120"), static_cast<DWORD>(-1));
@@ -140,9 +133,9 @@ TEST_F(HandOver, FileAndLineOpensTheFileWithThatLineAtTheTop) {
 }
 
 TEST_F(HandOver, ListFormOpensTheFirstCountFilesInOrder) {
-    std::wstring a = WriteScratchFile(L"list_a.bas", NumberedLines("a", 50));
-    std::wstring b = WriteScratchFile(L"list_b.bas", NumberedLines("b", 50));
-    WriteScratchFile(L"list_c.bas", NumberedLines("c", 50));
+    std::wstring a = WriteScratchFile(L"list_a.bas", NumberedLines(50, "a"));
+    std::wstring b = WriteScratchFile(L"list_b.bas", NumberedLines(50, "b"));
+    WriteScratchFile(L"list_c.bas", NumberedLines(50, "c"));
     // The second entry is a bare name: the second editor's current folder is put in front.
     std::wstring list = WriteScratchFile(
         L"files.txt", "\"" + WideToAnsi(a) + "\"\r\nlist_b.bas\r\n" + WideToAnsi(ScratchFolder()) +

@@ -2,9 +2,9 @@
 // frame posted right behind, as a task manager or a test tool posts it, or left open when that
 // WM_CLOSE comes: the editor still ends, with exit code 0. The rows run side by side, each editor
 // in a program folder of its own.
+#include "testing/editor_process.h"
+
 #include "app/command_ids.h"
-#include "framework/win32_helpers.h"
-#include "testing/standin_paths.h"
 
 #include <windows.h>
 #include <commctrl.h>
@@ -17,9 +17,11 @@
 
 namespace {
 
+using editor_process::EditorProcess;
+using editor_process::WaitUntil;
+
 constexpr int kMainToolbarId = 103;
 constexpr int kSecondToolbarId = 104;
-constexpr int kMdiClientId = 101;
 
 struct LoopRow {
     const char* name;
@@ -43,39 +45,6 @@ const LoopRow kRows[] = {
     {"about box", IDM_HELP_ABOUT, 0, true, false},
 };
 
-template <typename Condition>
-bool WaitUntil(Condition condition, DWORD ms) {
-    for (DWORD waited = 0; !condition() && waited < ms; waited += 50)
-        Sleep(50);
-    return condition();
-}
-
-struct WindowSearch {
-    DWORD process;
-    HWND owner;  // null: the frame itself
-    HWND found;
-};
-
-BOOL CALLBACK FindWindowOfProcess(HWND window, LPARAM value) {
-    auto* search = reinterpret_cast<WindowSearch*>(value);
-    DWORD process = 0;
-    GetWindowThreadProcessId(window, &process);
-    if (process != search->process || !IsWindowVisible(window))
-        return TRUE;
-    bool match = search->owner ? GetWindow(window, GW_OWNER) == search->owner
-                               : GetWindowClassName(window) == L"QorWindowClass:0";
-    if (!match)
-        return TRUE;
-    search->found = window;
-    return FALSE;
-}
-
-HWND VisibleWindow(DWORD process, HWND owner) {
-    WindowSearch search{process, owner, nullptr};
-    EnumWindows(FindWindowOfProcess, reinterpret_cast<LPARAM>(&search));
-    return search.found;
-}
-
 // A toolbar button's rectangle in another process: the toolbar writes it into that process's memory.
 RECT RemoteButtonRect(HANDLE process, HWND toolbar, int command) {
     RECT r = {};
@@ -88,100 +57,56 @@ RECT RemoteButtonRect(HANDLE process, HWND toolbar, int command) {
     return r;
 }
 
-// This process's environment with TEMP and TMP naming `temp`: side by side, one editor's start-up
-// clean-up must not delete the compile batch of another.
-std::wstring EnvironmentWithTemp(const std::wstring& temp) {
-    std::wstring block;
-    wchar_t* strings = GetEnvironmentStringsW();
-    for (const wchar_t* entry = strings; *entry; entry += wcslen(entry) + 1)
-        if (_wcsnicmp(entry, L"TEMP=", 5) != 0 && _wcsnicmp(entry, L"TMP=", 4) != 0)
-            block.append(entry).push_back(L'\0');
-    FreeEnvironmentStringsW(strings);
-    for (const wchar_t* name : {L"TEMP=", L"TMP="})
-        block.append(name).append(temp).push_back(L'\0');
-    return block;  // c_str() adds the closing NUL
-}
-
 class Editor {
 public:
-    Editor(const LoopRow& row, bool closeWindow, int number) : row_(row), closeWindow_(closeWindow) {
-        folder_ = MakeTestFolder(L"virn loops " + std::to_wstring(number));
-        const std::wstring built = VIRN_TEST_PROGRAM_DIR L"\\";
-        CreateDirectoryW((folder_ + L"Keywords").c_str(), nullptr);
-        for (const wchar_t* file : {L"VIRN.exe", L"TRM.dll", L"SciLexer.dll", L"English.lng",
-                                    L"Keywords\\VIRN_FB_KEYWORDS.TXT", L"Keywords\\VIRN_API_KEYWORDS.TXT"})
-            CopyFileW((built + file).c_str(), (folder_ + file).c_str(), FALSE);
-        document_ = folder_ + L"doc.bas";
+    Editor(const LoopRow& row, bool closeWindow, int number)
+        : row_(row), closeWindow_(closeWindow), process_(L"virn loops " + std::to_wstring(number)) {
+        document_ = process_.Path(L"doc.bas");
         WriteBytes(document_, row.compileFirst ? "Print 1 ' STANDIN_ERROR\r\n" : "Print 1\r\n");
-        const std::wstring ini = folder_ + L"VIRN_FB.ini";
         // Side by side, each editor must not hand its command line to another.
-        IniWriteString(ini, L"Editor options", L"AllowMultipleInstances", L"1");
-        IniWriteString(ini, L"Editor options", L"AskBeforeExit", L"0");
+        process_.Setting(L"Editor options", L"AllowMultipleInstances", L"1");
         if (row.compileFirst)
-            IniWriteString(ini, L"Compiler options", L"QorWINPath", StandinPath(L"fbc_standin.exe"));
+            process_.Setting(L"Compiler options", L"QorWINPath", StandinPath(L"fbc_standin.exe").c_str());
     }
-    ~Editor() {
-        if (info_.hProcess) {
-            if (WaitForSingleObject(info_.hProcess, 0) == WAIT_TIMEOUT) {
-                TerminateProcess(info_.hProcess, 99);
-                WaitForSingleObject(info_.hProcess, 5000);
-            }
-            CloseHandle(info_.hProcess);
-            CloseHandle(info_.hThread);
-        }
-        RemoveTree(folder_);
-    }
-    Editor(const Editor&) = delete;
-    Editor& operator=(const Editor&) = delete;
 
-    bool Start() {
-        std::wstring exe = folder_ + L"VIRN.exe";
-        std::wstring line = L"\"" + exe + L"\" \"" + document_ + L"\"";
-        std::wstring temp = folder_ + L"temp";
-        CreateDirectoryW(temp.c_str(), nullptr);
-        std::wstring environment = EnvironmentWithTemp(temp);
-        STARTUPINFOW si = {sizeof(si)};
-        return CreateProcessW(exe.c_str(), line.data(), nullptr, nullptr, FALSE, CREATE_UNICODE_ENVIRONMENT,
-                              environment.data(), folder_.c_str(), &si, &info_) != 0;
-    }
+    bool Start() { return process_.Launch(document_, process_.Path(L"temp")); }
 
     // Up to the point where the frame's WM_CLOSE is posted; "" when that point was reached, else
     // what went wrong.
     std::string OpenAndClose() {
-        if (!WaitUntil([&] { return (frame_ = VisibleWindow(info_.dwProcessId, nullptr)) != nullptr; }, 30000))
+        if (!process_.WaitForFrame())
             return "no frame";
-        HWND client = GetDlgItem(frame_, kMdiClientId);
-        if (!WaitUntil([&] { return MdiGetActive(client) != nullptr; }, 30000))
+        HWND frame = process_.Frame();
+        if (!WaitUntil([&] { return process_.ActiveDocument() != nullptr; }, 30000))
             return "the document did not open";
         if (row_.compileFirst) {
-            PostMessageW(frame_, WM_COMMAND, IDM_RUN_COMPILE, 0);
-            HWND box = nullptr;
-            if (!WaitUntil([&] { return (box = VisibleWindow(info_.dwProcessId, frame_)) != nullptr; }, 30000))
+            PostMessageW(frame, WM_COMMAND, IDM_RUN_COMPILE, 0);
+            HWND box = process_.OwnedWindow(30000);
+            if (!box)
                 return "the build reported no error";
-            PostMessageW(box, WM_COMMAND, IDOK, 0);
-            if (!WaitUntil([&] { return !IsWindow(box); }, 10000))
+            if (!EditorProcess::Answer(box, IDOK))
                 return "the error box stayed";
-            HWND second = GetDlgItem(frame_, kSecondToolbarId);
+            HWND second = GetDlgItem(frame, kSecondToolbarId);
             if (!WaitUntil([&] { return SendMessageW(second, TB_ISBUTTONENABLED, row_.command, 0) != 0; }, 30000))
                 return "the build kept no log";
         }
         if (row_.command) {
-            PostMessageW(frame_, WM_COMMAND, static_cast<WPARAM>(row_.command), 0);
+            PostMessageW(frame, WM_COMMAND, static_cast<WPARAM>(row_.command), 0);
         } else {
-            HWND toolbar = GetDlgItem(frame_, kMainToolbarId);
-            RECT r = RemoteButtonRect(info_.hProcess, toolbar, row_.arrow);
+            HWND toolbar = GetDlgItem(frame, kMainToolbarId);
+            RECT r = RemoteButtonRect(process_.Process(), toolbar, row_.arrow);
             PostMessageW(toolbar, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(r.right - 3, (r.top + r.bottom) / 2));
             PostMessageW(toolbar, WM_LBUTTONUP, 0, MAKELPARAM(r.right - 3, (r.top + r.bottom) / 2));
         }
-        HWND window = nullptr;
-        if (!WaitUntil([&] { return (window = VisibleWindow(info_.dwProcessId, frame_)) != nullptr; }, 15000))
+        HWND window = process_.OwnedWindow(15000);
+        if (!window)
             return "the window did not open";
         const std::wstring kind = row_.messageBox ? L"#32770" : L"QorWindowClass:";
         if (GetWindowClassName(window).compare(0, kind.size(), kind) != 0)
             return "another window opened";
         if (closeWindow_)
             PostMessageW(window, WM_COMMAND, row_.messageBox ? IDOK : IDCANCEL, 0);
-        PostMessageW(frame_, WM_CLOSE, 0, 0);
+        PostMessageW(frame, WM_CLOSE, 0, 0);
         closedAt_ = GetTickCount();
         return "";
     }
@@ -191,19 +116,14 @@ public:
     // The exit code, or STILL_ACTIVE when the editor did not end within `ms` of the close.
     DWORD ExitCodeAfterClose(DWORD ms) const {
         DWORD spent = GetTickCount() - closedAt_;
-        WaitForSingleObject(info_.hProcess, spent < ms ? ms - spent : 0);
-        DWORD code = STILL_ACTIVE;
-        GetExitCodeProcess(info_.hProcess, &code);
-        return code;
+        return process_.ExitCode(spent < ms ? ms - spent : 0);
     }
 
 private:
     const LoopRow& row_;
     bool closeWindow_;
-    std::wstring folder_;
+    EditorProcess process_;
     std::wstring document_;
-    PROCESS_INFORMATION info_ = {};
-    HWND frame_ = nullptr;
     DWORD closedAt_ = 0;
 };
 
