@@ -180,8 +180,9 @@ TEST(ShippedTemplates, AllLoadWithADescriptionAndACaretMark) {
         EXPECT_NE(t.text.find(" |"), std::string::npos) << found.cFileName;
         if (t.version == 1 || t.version == 2)
             ++versions[t.version];
-        if (t.version == 2)
+        if (t.version == 2) {
             EXPECT_NE(TemplateCompilerOf(t.selector), 0) << found.cFileName;
+        }
     } while (FindNextFileW(search, &found));
     FindClose(search);
     EXPECT_GE(versions[1], 1);
