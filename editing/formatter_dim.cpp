@@ -133,8 +133,8 @@ bool IsWholeStatement(std::string_view code) {
     if (FindInCode(code, ":") != std::string_view::npos)
         return false;
     // Whether a "_" continues it is the reader's to say ("a _", "a+_", "a _ text").
-    int depth = 0;
-    return !ReadLineContinues(code, depth, false);
+    LineReadState state;
+    return !ReadLineContinues(code, state);
 }
 
 void AttachComment(std::string& line, std::string_view comment, int commentColumn) {
