@@ -15,7 +15,9 @@ bool IsTypeSuffix(char c) { return std::string_view("%&!#$").find(c) != std::str
 // DATA items are one token: "DATA " and the items as written, on a line that goes on with
 // them too.
 constexpr std::string_view kDataToken = "DATA ";
-bool IsDataToken(std::string_view token) { return token.substr(0, kDataToken.size()) == kDataToken; }
+bool IsDataToken(std::string_view token) {
+    return token.substr(0, kDataToken.size()) == kDataToken;
+}
 
 struct LineReader {
     std::string_view line;

@@ -51,6 +51,9 @@ const RuleCase kDimForms[] = {
     {"continued", {"Dim a As Long, _", "b As Long"}, "Dim a As Long, _\n      b As Long\n"},
     {"continued before unread text", {"Dim a As Long, _ b", "REM c"},
      "Dim a As Long, _ b\n      REM c\n"},
+    // Split off, such an item would begin a DIM line that takes AS or SHARED for its prefix.
+    {"an item named AS or SHARED is code", {"DIM a AS R, AS As M", "Dim b As R, shared AS M"},
+     "DIM a AS R, AS As M\nDim b As R, shared AS M\n"},
     {"strings keep their blanks and as", {"Dim s As String = \"'a  as\" ' x"},
      Pad(Pad("Dim s", 24) + " AS String = \"'a  as\"", 49) + "' x\n"},
 };
