@@ -13,11 +13,10 @@ bool IsNameStart(char c) { return std::isalpha(static_cast<unsigned char>(c)) ||
 bool IsTypeSuffix(char c) { return std::string_view("%&!#$").find(c) != std::string_view::npos; }
 
 // DATA items are one token: "DATA " and the items as written, on a line that goes on with
-// them too.
+// them too. The "_" right after them is a token of its own, for the next line to go on with
+// items (not when a block comment stands between: what follows that is code).
 constexpr std::string_view kDataToken = "DATA ";
-bool IsDataToken(std::string_view token) {
-    return token.substr(0, kDataToken.size()) == kDataToken;
-}
+constexpr std::string_view kItemsGoOn = "DATA _";
 
 struct LineReader {
     std::string_view line;
@@ -188,12 +187,16 @@ struct LineReader {
         else if (!items.empty())
             Piece(itemsBegin, itemsEnd, PieceKind::Literal);
         pos = end;
+        if (end < line.size() && ContinuationAt(end)) {
+            ++pos;
+            Continuation(end, kItemsGoOn);
+        }
     }
 
     // A "_" that no name character follows joins the next line to this statement; the rest of
     // the line is not read.
-    void Continuation(std::size_t start) {
-        Token(start, "_");
+    void Continuation(std::size_t start, std::string_view token = "_") {
+        Token(start, std::string(token));
         std::size_t next = pos;
         while (IsBlank(At(next)))
             ++next;
@@ -273,14 +276,12 @@ struct LineReader {
 }  // namespace
 
 bool DataItemsGoOn(const std::vector<std::string>& tokens) {
-    return tokens.size() >= 2 && tokens.back() == "_" && IsDataToken(tokens[tokens.size() - 2]);
+    return !tokens.empty() && tokens.back() == kItemsGoOn;
 }
 
 void BeginContinuedLine(std::vector<std::string>& tokens, const LineReadState& state) {
-    if (state.continuing && state.dataItems)
-        tokens.emplace_back(kDataToken);
     if (state.continuing)
-        tokens.emplace_back("_");
+        tokens.emplace_back(state.dataItems ? kItemsGoOn : "_");
 }
 
 bool ReadBasicLine(std::string_view line, int& blockDepth, std::vector<std::string>& tokens,

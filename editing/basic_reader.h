@@ -40,7 +40,8 @@ struct LineReadState {
 
 // The tokens that a line going on with an earlier line's statement begins with.
 void BeginContinuedLine(std::vector<std::string>& tokens, const LineReadState& state);
-// Whether the tokens read so far end with a "_" that continues a DATA statement's items.
+// Whether the tokens read so far end with the "_" right after a DATA statement's items, which
+// continues them on the next line.
 bool DataItemsGoOn(const std::vector<std::string>& tokens);
 
 // Line by line, keeping its buffers from call to call.

@@ -89,6 +89,9 @@ TEST(FormatterCheck, AllowsWhatTheFormatterMayChange) {
     EXPECT_FALSE(FindFormattingBreak("REM ====\r\nREM  note \r\nx = 1 '\r\n",
                                      "'" + std::string(79, '=') + "\r\n'note\r\nx = 1\r\n"));
     EXPECT_FALSE(FindFormattingBreak("x = a + b ' long\r\n", "' long\r\nX=A+B\r\n"));
+    // DATA items go on after a "_" right after them, not after a block comment that ends them.
+    EXPECT_FALSE(FindFormattingBreak("DATA 1 /' c\r\n'/ _\r\ni+=>1\r\n",
+                                     "DATA 1 /' c\r\n'/ _\r\n      i +=> 1\r\n"));
 }
 
 TEST(FormatterCheck, FixturesKeepTheirMeaning) {
