@@ -5,10 +5,18 @@
 #include <algorithm>
 #include <cctype>
 #include <cstring>
+#include <optional>
 
 namespace {
 
 bool IsNameStart(char c) { return std::isalpha(static_cast<unsigned char>(c)) || c == '_'; }
+bool IsTypeSuffix(char c) { return std::string_view("%&!#$").find(c) != std::string_view::npos; }
+
+// DATA items are one token: "DATA " and the items as written, on a line that goes on with
+// them too. The "_" right after them is a token of its own, for the next line to go on with
+// items (not when a block comment stands between: what follows that is code).
+constexpr std::string_view kDataToken = "DATA ";
+constexpr std::string_view kItemsGoOn = "DATA _";
 
 struct LineReader {
     std::string_view line;
@@ -28,11 +36,18 @@ struct LineReader {
         return tokens.empty() || std::string_view(tokens.back()) == ":" ||
                tokens.size() == labelEnd;
     }
-    // The word REM at `i`: a comment to the line end, wherever it stands.
+    // The word REM at `i`: a comment to the line end, wherever it stands. The word ends at
+    // what no name goes on with ("Rem=1", "REM'x"); "Remark", "rem1" and "Rem%" are names.
     bool RemarkAt(std::size_t i) const {
         return (i == 0 || !IsNameChar(line[i - 1])) && i + 3 <= line.size() &&
                EqualsNoCase(line.substr(i, 3), "REM") &&
-               (i + 3 == line.size() || IsBlank(line[i + 3]));
+               (i + 3 == line.size() || (!IsNameChar(line[i + 3]) && !IsTypeSuffix(line[i + 3])));
+    }
+    // A "_" that begins no name and that no name character follows continues the line ("_##"
+    // pastes tokens in a macro).
+    bool ContinuationAt(std::size_t i) const {
+        return line[i] == '_' && (i == 0 || !IsNameChar(line[i - 1])) && !IsNameChar(At(i + 1)) &&
+               !(At(i + 1) == '#' && At(i + 2) == '#');
     }
     void Piece(std::size_t begin, std::size_t end, PieceKind kind) {
         if (pieces)
@@ -104,7 +119,7 @@ struct LineReader {
             if ((e == 'E' || e == 'D') && IsDigit(At(sign)))
                 pos = sign;
         }
-        while (IsNameChar(At(pos)) || (At(pos) != '\0' && std::strchr("%&!#$", At(pos))))
+        while (IsNameChar(At(pos)) || (pos < line.size() && IsTypeSuffix(line[pos])))
             ++pos;
         bool lineNumber = tokens.empty() && std::all_of(line.begin() + long(start),
                                                         line.begin() + long(pos), IsDigit);
@@ -120,11 +135,11 @@ struct LineReader {
             ++pos;
         while (IsNameChar(At(pos)))
             ++pos;
-        if (pos == start + 1 && line[start] == '_' && !(At(pos) == '#' && At(pos + 1) == '#')) {
+        if (pos == start + 1 && ContinuationAt(start)) {
             Continuation(start);
             return;
         }
-        if (At(pos) != '\0' && std::strchr("%&!#$", At(pos)) && At(pos + 1) != '"')
+        if (pos < line.size() && IsTypeSuffix(line[pos]) && At(pos + 1) != '"')
             ++pos;
         std::string word = UpperAscii(line.substr(start, pos - start));
         const std::string_view w = word;
@@ -133,7 +148,7 @@ struct LineReader {
             return;
         }
         if (w == "DATA" && AtStatementStart()) {
-            DataItems(start, std::move(word));
+            DataItems(start);
             return;
         }
         static const char* const kAssigningWords[] = {"MOD", "SHL", "SHR", "AND", "OR",
@@ -147,31 +162,41 @@ struct LineReader {
         Token(start, std::move(word));
     }
 
-    // The items as written, up to what ends them outside a literal: a comment, a block comment
-    // or the ":" of the next statement.
-    void DataItems(std::size_t start, std::string word) {
+    // The items as written, up to what ends them outside a literal: a comment, a block
+    // comment, the ":" of the next statement or a "_" that continues them on the next line.
+    // `start`: the word DATA, or none on a line that goes on with the items.
+    void DataItems(std::optional<std::size_t> start) {
         std::size_t end = pos;
         while (end < line.size()) {
             char c = line[end];
             if (c == '"') {
                 end = LiteralEnd(end, end > 0 && EscapedPrefix(end - 1));
-            } else if (c == '\'' || c == ':' || Opener(end) || RemarkAt(end)) {
+            } else if (c == '\'' || c == ':' || Opener(end) || RemarkAt(end) ||
+                       ContinuationAt(end)) {
                 break;
             } else {
                 ++end;
             }
         }
         std::string_view items = TrimBlanks(line.substr(pos, end - pos));
-        tokens.push_back(word + " " + std::string(items));
-        Piece(start, items.empty() ? start + 4 : std::size_t(items.end() - line.begin()),
-              PieceKind::Literal);
+        tokens.push_back(std::string(kDataToken) + std::string(items));
+        std::size_t itemsBegin = std::size_t(items.begin() - line.begin());
+        std::size_t itemsEnd = itemsBegin + items.size();
+        if (start)
+            Piece(*start, items.empty() ? *start + 4 : itemsEnd, PieceKind::Literal);
+        else if (!items.empty())
+            Piece(itemsBegin, itemsEnd, PieceKind::Literal);
         pos = end;
+        if (end < line.size() && ContinuationAt(end)) {
+            ++pos;
+            Continuation(end, kItemsGoOn);
+        }
     }
 
     // A "_" that no name character follows joins the next line to this statement; the rest of
     // the line is not read.
-    void Continuation(std::size_t start) {
-        Token(start, "_");
+    void Continuation(std::size_t start, std::string_view token = "_") {
+        Token(start, std::string(token));
         std::size_t next = pos;
         while (IsBlank(At(next)))
             ++next;
@@ -214,6 +239,8 @@ struct LineReader {
     }
 
     void Read() {
+        if (blockDepth == 0 && DataItemsGoOn(tokens))
+            DataItems(std::nullopt);
         while (pos < line.size()) {
             if (blockDepth > 0) {
                 BlockComment(pos);
@@ -248,6 +275,15 @@ struct LineReader {
 
 }  // namespace
 
+bool DataItemsGoOn(const std::vector<std::string>& tokens) {
+    return !tokens.empty() && tokens.back() == kItemsGoOn;
+}
+
+void BeginContinuedLine(std::vector<std::string>& tokens, const LineReadState& state) {
+    if (state.continuing)
+        tokens.emplace_back(state.dataItems ? kItemsGoOn : "_");
+}
+
 bool ReadBasicLine(std::string_view line, int& blockDepth, std::vector<std::string>& tokens,
                    std::vector<std::string>& comments, std::vector<LinePiece>* pieces) {
     LineReader reader{line, tokens, comments, blockDepth, pieces};
@@ -259,19 +295,17 @@ const std::vector<LinePiece>& LinePieceReader::Read(std::string_view line, LineR
     tokens_.clear();
     comments_.clear();
     pieces_.clear();
-    if (state.continuing)
-        tokens_.emplace_back("_");
+    BeginContinuedLine(tokens_, state);
     bool continued = ReadBasicLine(line, state.blockDepth, tokens_, comments_, &pieces_);
     state.continuing = !tokens_.empty() && (continued || state.blockDepth > 0);
+    state.dataItems = continued && DataItemsGoOn(tokens_);
     return pieces_;
 }
 
 bool LinesReadAlike(std::string_view a, std::string_view b, const LineReadState& state) {
     std::vector<std::string> tokensA, tokensB, commentsA, commentsB;
-    if (state.continuing) {
-        tokensA.emplace_back("_");
-        tokensB.emplace_back("_");
-    }
+    BeginContinuedLine(tokensA, state);
+    BeginContinuedLine(tokensB, state);
     int depthA = state.blockDepth, depthB = state.blockDepth;
     bool continuesA = ReadBasicLine(a, depthA, tokensA, commentsA);
     bool continuesB = ReadBasicLine(b, depthB, tokensB, commentsB);

@@ -1,8 +1,9 @@
 // Reading source lines the way FreeBASIC's lexer does: numbers with exponents, names with their
 // type suffix, two-character operators and compound assignments ("=>" before the "=" of one),
 // escaped strings, a macro name that "(" follows directly, apostrophe comments and REM wherever
-// it stands, DATA items (after a label or line number too) up to a comment or ":", nested block
-// comments, and a "_" that no name character follows, which continues the line and leaves the
+// it stands (a whole word, whatever no name goes on with may follow it), DATA items (after a
+// label or line number too) up to a comment, ":" or a continuing "_", nested block comments, and
+// a "_" that no name character follows, which continues the line (DATA items too) and leaves the
 // rest of it unread. One reader decides what is code for the formatter, its check and the
 // spacing commands.
 #pragma once
@@ -24,7 +25,7 @@ struct LinePiece {
 
 // Reads one line (no line end) with the block-comment depth left by the lines before. Code
 // tokens are appended to `tokens` (words upper-cased, literals as written), which holds the
-// statement's tokens so far (a leading "_" when the statement began on an earlier line);
+// statement's tokens so far (those of `BeginContinuedLine` when it began on an earlier line);
 // comment texts to `comments`; the pieces to `pieces` when given. True when a "_" at its end
 // continues the statement on the next line.
 bool ReadBasicLine(std::string_view line, int& blockDepth, std::vector<std::string>& tokens,
@@ -34,7 +35,14 @@ bool ReadBasicLine(std::string_view line, int& blockDepth, std::vector<std::stri
 struct LineReadState {
     int blockDepth = 0;       // block comments open
     bool continuing = false;  // a statement goes on into the next line
+    bool dataItems = false;   // and what goes on are the items of a DATA statement
 };
+
+// The tokens that a line going on with an earlier line's statement begins with.
+void BeginContinuedLine(std::vector<std::string>& tokens, const LineReadState& state);
+// Whether the tokens read so far end with the "_" right after a DATA statement's items, which
+// continues them on the next line.
+bool DataItemsGoOn(const std::vector<std::string>& tokens);
 
 // Line by line, keeping its buffers from call to call.
 class LinePieceReader {

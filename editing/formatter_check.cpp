@@ -5,10 +5,9 @@
 #include "editing/formatter_text.h"
 
 #include <algorithm>
-#include <cstring>
 
-SourceReading ReadSourceLines(std::string_view text, bool continuing);
-std::size_t ReadSourceLinesInto(std::string_view text, bool continuing,
+SourceReading ReadSourceLines(std::string_view text, const LineReadState& from);
+std::size_t ReadSourceLinesInto(std::string_view text, const LineReadState& from,
                                 std::vector<ReadStatement>& statements,
                                 std::vector<std::string>& comments);
 
@@ -83,7 +82,8 @@ std::string CanonicalComment(std::string_view comment) {
         (comment.size() > 3 && !IsBlank(comment[3])))
         return std::string(comment);
     std::string_view rest = TrimBlanks(comment.substr(3));
-    if (!rest.empty() && std::strchr("\xA7@~#=-.", rest[0]) &&
+    constexpr std::string_view kRuleCharacters = "\xA7@~#=-.";
+    if (!rest.empty() && kRuleCharacters.find(rest[0]) != std::string_view::npos &&
         rest.find_first_not_of(rest[0]) == std::string_view::npos)
         return "'" + std::string(79, rest[0]);
     return (!rest.empty() && rest[0] == '/' ? "' " : "'") + std::string(rest);  // not "'/"
@@ -99,7 +99,7 @@ std::string Joined(const Tokens& tokens) {
 }  // namespace
 
 SourceReading ReadSourceForCheck(std::string_view text) {
-    SourceReading raw = ReadSourceLines(text, false);
+    SourceReading raw = ReadSourceLines(text, {});
     SourceReading reading;
     for (ReadStatement& statement : raw.statements)
         AddExpanded(reading.statements, std::move(statement));
@@ -135,11 +135,11 @@ bool SameComments(const std::vector<std::string>& a, const std::vector<std::stri
 }  // namespace
 
 bool LineReadingCheck::ReadsAlike(std::string_view line, std::string_view written,
-                                  bool continuing) {
+                                  const LineReadState& from) {
     before_.comments.clear();
     after_.comments.clear();
-    std::size_t n = ReadSourceLinesInto(line, continuing, before_.statements, before_.comments);
-    std::size_t m = ReadSourceLinesInto(written, continuing, after_.statements, after_.comments);
+    std::size_t n = ReadSourceLinesInto(line, from, before_.statements, before_.comments);
+    std::size_t m = ReadSourceLinesInto(written, from, after_.statements, after_.comments);
     if (!SameComments(before_.comments, after_.comments))
         return false;
     bool dim = false;
@@ -201,7 +201,7 @@ std::optional<std::string> FindFormattingBreak(std::string_view before, std::str
 }
 
 std::optional<std::string> FindReadingChange(std::string_view before, std::string_view after) {
-    return FirstDifference(ReadSourceLines(before, false), ReadSourceLines(after, false));
+    return FirstDifference(ReadSourceLines(before, {}), ReadSourceLines(after, {}));
 }
 
 FileCheck CheckFormatting(std::string_view source, int indentStep) {

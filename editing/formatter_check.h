@@ -4,6 +4,7 @@
 // texts compare byte for byte, apart from the REM and lone-apostrophe changes the formatter makes.
 #pragma once
 
+#include "editing/basic_reader.h"
 #include "editing/formatter.h"
 
 #include <optional>
@@ -24,16 +25,16 @@ SourceReading ReadSourceForCheck(std::string_view text);
 // The statement tokens of one line (no continuation, no block comments): for tests.
 std::vector<std::string> ReadCodeTokens(std::string_view line);
 
-// Reads one line with the block-comment depth left by the line before; true when a "_" at its
-// end continues the statement on the next line.
-bool ReadLineContinues(std::string_view line, int& blockDepth, bool continuing);
+// Reads one line from what the line before left and moves `state` on to the next line; true
+// when a "_" at its end continues the statement there.
+bool ReadLineContinues(std::string_view line, LineReadState& state);
 
 // Whether one source line and what the formatter wrote for it (one line or more) read alike;
 // keeps its buffers from call to call, since the formatter asks for every line.
 class LineReadingCheck {
 public:
-    // `continuing`: the line goes on with a statement that an earlier line began.
-    bool ReadsAlike(std::string_view line, std::string_view written, bool continuing);
+    // `from`: what the line before left (a statement that an earlier line began).
+    bool ReadsAlike(std::string_view line, std::string_view written, const LineReadState& from);
 
 private:
     struct Side {

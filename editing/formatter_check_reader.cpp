@@ -5,9 +5,9 @@
 // Lines end at CR LF, CR or LF; a statement ends at a line end that no "_" continues and that
 // no block comment spans. The entries of `statements` are reused from its start (their token
 // buffers kept), so a caller that reads many short texts allocates little; returns how many
-// statements were read. `continuing`: the text goes on with a statement begun before it (marked
-// by a leading "_").
-std::size_t ReadSourceLinesInto(std::string_view text, bool continuing,
+// statements were read. `from`: what the line before the text left (a statement begun before
+// it, marked by the tokens of `BeginContinuedLine`).
+std::size_t ReadSourceLinesInto(std::string_view text, const LineReadState& from,
                                 std::vector<ReadStatement>& statements,
                                 std::vector<std::string>& comments) {
     std::size_t count = 0;
@@ -17,9 +17,8 @@ std::size_t ReadSourceLinesInto(std::string_view text, bool continuing,
         return statements[count];
     };
     current().tokens.clear();
-    if (continuing)
-        current().tokens.emplace_back("_");
-    int blockDepth = 0;
+    BeginContinuedLine(current().tokens, from);
+    int blockDepth = from.blockDepth;
     int lineNumber = 0;
     for (std::size_t start = 0; start < text.size();) {
         std::size_t end = start;
@@ -46,19 +45,20 @@ std::size_t ReadSourceLinesInto(std::string_view text, bool continuing,
     return count;
 }
 
-SourceReading ReadSourceLines(std::string_view text, bool continuing) {
+SourceReading ReadSourceLines(std::string_view text, const LineReadState& from) {
     SourceReading reading;
     reading.statements.resize(
-        ReadSourceLinesInto(text, continuing, reading.statements, reading.comments));
+        ReadSourceLinesInto(text, from, reading.statements, reading.comments));
     return reading;
 }
 
-bool ReadLineContinues(std::string_view line, int& blockDepth, bool continuing) {
+bool ReadLineContinues(std::string_view line, LineReadState& state) {
     std::vector<std::string> tokens;
     std::vector<std::string> comments;
-    if (continuing)
-        tokens.emplace_back("_");
-    return ReadBasicLine(line, blockDepth, tokens, comments);
+    BeginContinuedLine(tokens, state);
+    state.continuing = ReadBasicLine(line, state.blockDepth, tokens, comments);
+    state.dataItems = state.continuing && DataItemsGoOn(tokens);
+    return state.continuing;
 }
 
 std::vector<std::string> ReadCodeTokens(std::string_view line) {

@@ -133,8 +133,8 @@ bool IsWholeStatement(std::string_view code) {
     if (FindInCode(code, ":") != std::string_view::npos)
         return false;
     // Whether a "_" continues it is the reader's to say ("a _", "a+_", "a _ text").
-    int depth = 0;
-    return !ReadLineContinues(code, depth, false);
+    LineReadState state;
+    return !ReadLineContinues(code, state);
 }
 
 void AttachComment(std::string& line, std::string_view comment, int commentColumn) {
@@ -162,10 +162,23 @@ bool StartsWithName(std::string_view item) {
     return rest.empty() || std::string_view("(=*[{").find(rest[0]) != std::string_view::npos;
 }
 
-// The item's part before " AS " is one name; without " AS " it begins with one at least.
+// The word AS or SHARED first: on a DIM line of its own it would be read as part of the prefix.
+bool BeginsWithPrefixWord(std::string_view name) {
+    std::size_t end = 0;
+    while (end < name.size() && IsNameChar(name[end]))
+        ++end;
+    std::string_view word = name.substr(0, end);
+    return (EqualsNoCase(word, "AS") || EqualsNoCase(word, "SHARED")) &&
+           (end == name.size() || IsBlank(name[end]));
+}
+
+// The item's part before " AS " is one name, not a prefix word; without " AS " it begins with
+// one at least.
 bool DeclaresName(std::string_view item) {
     std::size_t at = FindInCode(item, " AS ");
     std::string_view name = TrimBlanks(item.substr(0, at));
+    if (BeginsWithPrefixWord(name))
+        return false;
     if (at != std::string_view::npos)
         return StartsWithName(name);
     return BeginsWithLetter(name);

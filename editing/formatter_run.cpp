@@ -83,20 +83,23 @@ FormatterResult FormatSourceLines(std::string_view source, FormatterOptions& o,
     Continuation continuation;
     std::string written;
     LineReadingCheck check;
-    int copiedDepth = 0;  // block comments open at the end of the copied lines so far
+    // What the line before left: block comments open at the end of the copied lines so far, a
+    // statement (DATA items too) going on.
+    LineReadState carried;
     const std::size_t total = lines.size();
     for (std::size_t i = 0; i < total; ++i) {
         const std::size_t number = i + 1;
         std::string_view line = lines[i];
         if (copied[i]) {
             // Code after a block comment may end in "_": the next line goes on with it.
-            o.Continued = ReadLineContinues(line, copiedDepth, continuation.inside);
+            o.Continued = ReadLineContinues(line, carried);
             continuation.inside = o.Continued;
             write.Line(line);
             continue;
         }
-        copiedDepth = 0;
-        const bool continuing = continuation.inside;
+        carried.blockDepth = 0;
+        const LineReadState from = carried;
+        const bool continuing = carried.continuing;
         written.clear();
         Writer lineOut{written};
         std::size_t indent = 0;  // of the line itself, after any comment moved above it
@@ -129,8 +132,7 @@ FormatterResult FormatSourceLines(std::string_view source, FormatterOptions& o,
             std::string out = FormatTokenizedLine(tokens, o, !continuing);
             // Whether the statement goes on is the reader's to say, as on the copied lines:
             // the tokens above may take a "REM _" for a comment that the reader reads as code.
-            int depth = 0;
-            o.Continued = ReadLineContinues(line, depth, continuing);
+            o.Continued = ReadLineContinues(line, carried);
             const bool moved = o.Indent != indentBefore || o.ClassDepth != classesBefore ||
                                o.InAsmBlock != asmBefore;
             // The next run would refuse or rewrite what this one wrote: the line stays as it was.
@@ -150,7 +152,7 @@ FormatterResult FormatSourceLines(std::string_view source, FormatterOptions& o,
         bool unchanged = written.size() == indent + kept.size() + kLineEnd.size() &&
                          LeadingBlanks(written) >= indent &&
                          std::string_view(written).substr(indent, kept.size()) == kept;
-        if (refused || (!unchanged && !check.ReadsAlike(line, written, continuing))) {
+        if (refused || (!unchanged && !check.ReadsAlike(line, written, from))) {
             written.assign(indent, ' ');
             lineOut.Line(kept);
         }

@@ -175,8 +175,8 @@ void ScanCode(Scan& scan) {
 // "REM =====" gives a comment rule of 79 of that character; any other REM line its text.
 std::string RemarkLine(std::string_view trimmed) {
     std::string_view rest = TrimBlanks(trimmed.substr(4));
-    static constexpr char kRuleCharacters[] = "\xA7@~#=-.";
-    if (!rest.empty() && std::strchr(kRuleCharacters, rest[0]) != nullptr &&
+    static constexpr std::string_view kRuleCharacters = "\xA7@~#=-.";
+    if (!rest.empty() && kRuleCharacters.find(rest[0]) != std::string_view::npos &&
         rest.find_first_not_of(rest[0]) == std::string_view::npos)
         return "'" + std::string(79, rest[0]);
     // "'" right before a "/" would read as the end of a block comment.

@@ -23,6 +23,8 @@ TEST(FormatterCheck, ReadsCodeAsFreeBasicDoes) {
     EXPECT_EQ(ReadCodeTokens("20 DATA a-b, \"c:'\": x=1 ' d"),
               (Tokens{"20", "DATA a-b, \"c:'\"", ":", "X", "=", "1"}));
     EXPECT_EQ(ReadCodeTokens("DATA 1 REM c"), (Tokens{"DATA 1"}));
+    EXPECT_EQ(ReadCodeTokens("x = 1:rem:y = 2"), (Tokens{"X", "=", "1", ":"}));
+    EXPECT_EQ(ReadCodeTokens("Remark = rem1"), (Tokens{"REMARK", "=", "REM1"}));
     EXPECT_EQ(ReadCodeTokens("x = a + _ /' n"), (Tokens{"X", "=", "A", "+", "_"}));
     EXPECT_EQ(ReadCodeTokens("f(1, _# x"), (Tokens{"F", "(", "1", ",", "_"}));
     EXPECT_EQ(ReadCodeTokens("i +=> 1: j Or=> 2: k <=> 3"),
@@ -31,15 +33,18 @@ TEST(FormatterCheck, ReadsCodeAsFreeBasicDoes) {
 
 TEST(FormatterCheck, ContinuesAtALoneUnderscore) {
     for (const char* line :
-         {"x = a _", "x = a _ ' c", "x = a _ /' c", "x = a _ first", "x = a _#", "x = a _%"}) {
-        int depth = 0;
-        EXPECT_TRUE(ReadLineContinues(line, depth, false)) << line;
-        EXPECT_EQ(depth, 0) << line;
+         {"x = a _", "x = a _ ' c", "x = a _ /' c", "x = a _ first", "x = a _#", "x = a _%",
+          "DATA a-b, _", "DATA \"c\"_ d"}) {
+        LineReadState state;
+        EXPECT_TRUE(ReadLineContinues(line, state)) << line;
+        EXPECT_EQ(state.blockDepth, 0) << line;
+        EXPECT_EQ(state.dataItems, line[0] == 'D') << line;
     }
     for (const char* line :
-         {"x = a_", "x = a _b", "x = a _1", "x = a __", "x = a _##b", "x = 1 REM _"}) {
-        int depth = 0;
-        EXPECT_FALSE(ReadLineContinues(line, depth, false)) << line;
+         {"x = a_", "x = a _b", "x = a _1", "x = a __", "x = a _##b", "x = 1 REM _",
+          "DATA a_", "DATA a, _b", "DATA a ' _"}) {
+        LineReadState state;
+        EXPECT_FALSE(ReadLineContinues(line, state)) << line;
     }
 }
 
@@ -63,11 +68,17 @@ const BreakCase kBreaks[] = {
     {"remark after code respaced", "x = 1 REM a=b\r\n", "x = 1 REM a = b\r\n"},
     {"data after a line number respaced", "20 DATA a-b\r\n", "20 DATA a - b\r\n"},
     {"arrow split", "i +=> 1\r\n", "i += > 1\r\n"},
+    {"rem glued to an operator respaced", "Rem=1\r\n", "Rem = 1\r\n"},
+    {"continued data respaced", "DATA a, _\r\nx=1\r\n", "DATA a, _\r\nx = 1\r\n"},
 };
 
 TEST(FormatterCheck, FindsBreaks) {
     for (const BreakCase& c : kBreaks)
         EXPECT_TRUE(FindFormattingBreak(c.before, c.after).has_value()) << c.name;
+    // A NUL after REM is the comment's text, no rule character.
+    EXPECT_TRUE(FindFormattingBreak(std::string("REM \0\r\n", 7),
+                                    "'" + std::string(79, '\0') + "\r\n"));
+    EXPECT_FALSE(FindFormattingBreak(std::string("REM \0\r\n", 7), std::string("'\0\r\n", 4)));
 }
 
 TEST(FormatterCheck, AllowsWhatTheFormatterMayChange) {
@@ -78,6 +89,9 @@ TEST(FormatterCheck, AllowsWhatTheFormatterMayChange) {
     EXPECT_FALSE(FindFormattingBreak("REM ====\r\nREM  note \r\nx = 1 '\r\n",
                                      "'" + std::string(79, '=') + "\r\n'note\r\nx = 1\r\n"));
     EXPECT_FALSE(FindFormattingBreak("x = a + b ' long\r\n", "' long\r\nX=A+B\r\n"));
+    // DATA items go on after a "_" right after them, not after a block comment that ends them.
+    EXPECT_FALSE(FindFormattingBreak("DATA 1 /' c\r\n'/ _\r\ni+=>1\r\n",
+                                     "DATA 1 /' c\r\n'/ _\r\n      i +=> 1\r\n"));
 }
 
 TEST(FormatterCheck, FixturesKeepTheirMeaning) {

@@ -51,6 +51,9 @@ const RuleCase kDimForms[] = {
     {"continued", {"Dim a As Long, _", "b As Long"}, "Dim a As Long, _\n      b As Long\n"},
     {"continued before unread text", {"Dim a As Long, _ b", "REM c"},
      "Dim a As Long, _ b\n      REM c\n"},
+    // Split off, such an item would begin a DIM line that takes AS or SHARED for its prefix.
+    {"an item named AS or SHARED is code", {"DIM a AS R, AS As M", "Dim b As R, shared AS M"},
+     "DIM a AS R, AS As M\nDim b As R, shared AS M\n"},
     {"strings keep their blanks and as", {"Dim s As String = \"'a  as\" ' x"},
      Pad(Pad("Dim s", 24) + " AS String = \"'a  as\"", 49) + "' x\n"},
 };
@@ -117,6 +120,10 @@ const RuleCase kKeptText[] = {
     {"rem ending a statement", {"x = 1 REM c _", "y=2"}, "x = 1 REM c _\ny = 2\n"},
     {"data after a line number", {"20 DATA Jones-Smith,x=1"}, "20 DATA Jones-Smith,x=1\n"},
     {"arrow after a compound operator", {"i +=> 1", "j And=> 2"}, "i +=> 1\nj And=> 2\n"},
+    {"rem glued to what follows", {"Rem=1", "REM'x", "rem:x=1"}, "Rem=1\nREM'x\nrem:x=1\n"},
+    {"data continued on the next line", {"DATA Jones-Smith, _", "   x=1,y-2", "z=3"},
+     "DATA Jones-Smith, _\n      x=1,y-2\nz = 3\n"},
+    {"nul after rem", {std::string_view("REM \0", 5)}, std::string("'\0\n", 3)},
     {"byte BF", {"Print \"\xBF,\" ' \xBF", "Dim a(1, 2) As Long ' \xBF"},
      Pad("Print \"\xBF,\"", 49) + "' \xBF\n" + Pad(Pad("Dim a(1, 2)", 24) + " AS Long", 49) + "' \xBF\n"},
     {"nul bytes survive", {std::string_view("Print \"a\0b\"", 11)}, std::string("Print \"a\0b\"\n", 12)},
