@@ -28,8 +28,7 @@ void RenameTabAt(int index, const std::wstring& path) {
 // The control leaves the clicks beside its tabs to the window behind it; the strip keeps them,
 // so that a right click there reaches the frame as the strip's own notification.
 LRESULT CALLBACK TabsProc(HWND tabs, UINT message, WPARAM wParam, LPARAM lParam) {
-    auto control = reinterpret_cast<WNDPROC>(GetPropW(tabs, L"OLDWNDPROC"));
-    LRESULT result = CallWindowProcW(control, tabs, message, wParam, lParam);
+    LRESULT result = CallReplacedWindowProc(tabs, message, wParam, lParam);
     return message == WM_NCHITTEST && result == HTTRANSPARENT ? HTCLIENT : result;
 }
 

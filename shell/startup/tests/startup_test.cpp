@@ -1,6 +1,7 @@
 // Start-up of the real VIRN.exe: single instance, exit codes, the frame it shows, and the
 // temporary-folder clean-up. Each test runs the program from a scratch copy of its folder.
 #include "framework/narvo.h"
+#include "framework/text_convert.h"
 #include "framework/win32_helpers.h"
 #include "shell/startup/startup.h"
 #include "shell/startup/temp_cleanup.h"
@@ -26,6 +27,25 @@ struct Program {
         DWORD code = STILL_ACTIVE;
         GetExitCodeProcess(pi.hProcess, &code);
         return code;
+    }
+    // The process's top-level windows, for a failure that finds it still running.
+    std::string Windows() const {
+        struct Walk {
+            DWORD process;
+            std::string text;
+            static BOOL CALLBACK Visit(HWND w, LPARAM p) {
+                auto* walk = reinterpret_cast<Walk*>(p);
+                DWORD owner = 0;
+                GetWindowThreadProcessId(w, &owner);
+                if (owner == walk->process)
+                    walk->text += " [" + WideToAnsi(GetWindowClassName(w)) + " \"" +
+                                  WideToAnsi(GetWindowTextString(w)) + "\"" +
+                                  (IsWindowVisible(w) ? " visible" : "") + "]";
+                return TRUE;
+            }
+        } walk{pi.dwProcessId, ""};
+        EnumWindows(Walk::Visit, reinterpret_cast<LPARAM>(&walk));
+        return "windows:" + walk.text;
     }
     ~Program() {
         if (pi.hProcess) {
@@ -308,8 +328,8 @@ TEST(StartUp, WithMultipleInstancesAllowedASecondEditorStartsNormally) {
     if (secondFrame)
         PostMessageW(secondFrame, WM_CLOSE, 0, 0);
     PostMessageW(firstFrame, WM_CLOSE, 0, 0);
-    EXPECT_EQ(second.Wait(30000), 0u);
-    EXPECT_EQ(first.Wait(30000), 0u);
+    EXPECT_EQ(second.Wait(30000), 0u) << second.Windows();
+    EXPECT_EQ(first.Wait(30000), 0u) << first.Windows();
 }
 
 }  // namespace
