@@ -151,13 +151,9 @@ struct LineReader {
             DataItems(start);
             return;
         }
-        static const char* const kAssigningWords[] = {"MOD", "SHL", "SHR", "AND", "OR",
-                                                      "XOR", "EQV", "IMP"};
         bool macroName = tokens.size() == 1 && tokens[0] == "#DEFINE";
         if ((macroName && At(pos) == '(') ||
-            (At(pos) == '=' && At(pos + 1) != '>' &&
-             std::find(std::begin(kAssigningWords), std::end(kAssigningWords), word) !=
-                 std::end(kAssigningWords)))
+            (At(pos) == '=' && At(pos + 1) != '>' && IsAssigningOperatorWord(word)))
             word += line[pos++];
         Token(start, std::move(word));
     }
@@ -274,6 +270,13 @@ struct LineReader {
 };
 
 }  // namespace
+
+bool IsAssigningOperatorWord(std::string_view word) {
+    for (std::string_view op : {"MOD", "SHL", "SHR", "AND", "OR", "XOR", "EQV", "IMP"})
+        if (EqualsNoCase(word, op))
+            return true;
+    return false;
+}
 
 bool DataItemsGoOn(const std::vector<std::string>& tokens) {
     return !tokens.empty() && tokens.back() == kItemsGoOn;

@@ -31,6 +31,9 @@ struct LinePiece {
 bool ReadBasicLine(std::string_view line, int& blockDepth, std::vector<std::string>& tokens,
                    std::vector<std::string>& comments, std::vector<LinePiece>* pieces = nullptr);
 
+// The operator words that "=" written right after makes a compound assignment ("And=", "shl=").
+bool IsAssigningOperatorWord(std::string_view word);
+
 // What one line leaves to the next.
 struct LineReadState {
     int blockDepth = 0;       // block comments open

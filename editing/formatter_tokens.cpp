@@ -2,6 +2,7 @@
 // comment. Pieces that FreeBASIC reads as one token stay one token here: numbers with a decimal
 // point or an exponent, compound assignments, a string with its "!" or "$" prefix.
 #include "editing/formatter.h"
+#include "editing/basic_reader.h"
 #include "editing/formatter_text.h"
 
 #include <cstring>
@@ -17,14 +18,6 @@ std::string_view TrailingNumberText(std::string_view word) {
     while (start > 0 && (IsNameChar(word[start - 1]) || word[start - 1] == '.'))
         --start;
     return word.substr(start);
-}
-
-// The operators that take "=" to make a compound assignment when written right before it.
-bool IsOperatorWord(std::string_view word) {
-    for (const char* op : {"MOD", "SHL", "SHR", "AND", "OR", "XOR", "EQV", "IMP"})
-        if (EqualsNoCase(word, op))
-            return true;
-    return false;
 }
 
 bool AllDigits(std::string_view text) {
@@ -106,7 +99,7 @@ bool JoinSeparator(Scan& scan, std::size_t i) {
         return false;
     if (!pending.empty()) {
         char last = pending.back();
-        if (last == '*' || last == '&' || IsOperatorWord(TrailingName(pending))) {
+        if (last == '*' || last == '&' || IsAssigningOperatorWord(TrailingName(pending))) {
             pending += c;
             FlushLineToken(scan);
             return true;

@@ -26,11 +26,8 @@ bool IsAssigningWord(std::string_view token) {
 bool AssignsWithArrow(std::string_view token) {
     if (token.size() == 1)
         return std::string_view("+-*/\\^&").find(token[0]) != std::string_view::npos;
-    for (std::string_view word : {"MOD", "SHL", "SHR", "AND", "OR", "XOR", "EQV", "IMP",
-                                  "ANDALSO", "ORELSE"})
-        if (EqualsNoCase(token, word))
-            return true;
-    return false;
+    return IsAssigningOperatorWord(token) || EqualsNoCase(token, "ANDALSO") ||
+           EqualsNoCase(token, "ORELSE");
 }
 
 class Spacer {

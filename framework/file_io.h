@@ -17,4 +17,3 @@ using FileHandle = std::unique_ptr<void, FileCloser>;
 FileHandle OpenExclusive(const std::wstring& path, DWORD access, DWORD disposition);
 std::optional<std::string> ReadWholeFile(const std::wstring& path);
 bool WriteWholeFileBytes(const std::wstring& path, std::string_view bytes);
-

@@ -90,9 +90,7 @@ void ActivateDocumentByPath(const std::wstring& path) {
             MdiActivate(client, child);
         break;
     }
-    RedrawOn(client);
-    if (HWND editor = Application->GetActiveEditor())
-        RedrawWindow(editor, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME);
+    RedrawOn(client);  // draws the document in front and its editor whole
 }
 
 // No tab is selected here: the document that becomes active selects its own when it gets the

@@ -69,9 +69,10 @@ void CloseActiveDocument(const CommandCall& call) {
 }
 
 void CloseEveryDocument(const CommandCall& call) {
-    if (HWND client = MdiClientOfFrame(call.frame))
+    HWND client = MdiClientOfFrame(call.frame);
+    if (client)
         EnumChildWindows(client, CloseDocumentProc, 0);
-    ShowAfterClosing(MdiClientOfFrame(call.frame));
+    ShowAfterClosing(client);
 }
 
 void ReloadActiveDocument(const CommandCall& call) {

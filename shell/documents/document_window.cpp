@@ -41,7 +41,6 @@ namespace {
 const wchar_t kStampProperty[] = L"FTIME";
 constexpr DWORD kEditorStyle = WS_CHILD | WS_VISIBLE | WS_VSCROLL | WS_HSCROLL | ES_MULTILINE |
                                ES_AUTOVSCROLL | ES_AUTOHSCROLL | ES_NOHIDESEL;
-constexpr UINT kRedrawAll = RDW_INVALIDATE | RDW_ERASE | RDW_FRAME;
 
 // The context menu's commands that the frame carries out.
 constexpr int kForwardedCommands[] = {
@@ -206,9 +205,7 @@ HWND CreateEditorChild(const std::string& path) {
         AddDocumentTab(title);
         ConfigureEditor(Application->GetActiveEditor(), WideToAnsi(ExtensionOf(title)));
     }
-    RedrawOn(client);
-    if (HWND editor = Application->GetActiveEditor())
-        RedrawWindow(editor, nullptr, nullptr, kRedrawAll);
+    RedrawOn(client);  // draws the new document and its editor whole
     return window;
 }
 
@@ -246,7 +243,8 @@ LRESULT CALLBACK EditorChildProc(HWND window, UINT message, WPARAM wParam, LPARA
             MoveWindow(EditorOf(window), 0, 0, LOWORD(lParam), HIWORD(lParam), TRUE);
         break;
     case WM_CLOSE:  // also the system command Close, Ctrl+F4 and the close box
-        CloseDocument(window);
+        if (HWND client = GetParent(window); CloseDocument(window))
+            ShowAfterClosing(client);
         return 0;
     case WM_DESTROY:
         OnDestroy(window);
@@ -275,10 +273,8 @@ bool CloseDocument(HWND document) {
         }
     }
     // The question's loop may have let something else close it meanwhile.
-    HWND client = GetParent(document);
     if (IsWindow(document))
-        MdiDestroy(client, document);
-    ShowAfterClosing(client);
+        MdiDestroy(GetParent(document), document);
     return true;
 }
 

@@ -17,7 +17,7 @@ LRESULT CALLBACK EditorChildProc(HWND window, UINT message, WPARAM wParam, LPARA
 // save that did not happen). Every way of closing one document comes here.
 bool CloseDocument(HWND document);
 // After a close, whether or not a document went: Open is always possible, and with the last
-// document gone the status bar shows the compiler parts only.
+// document gone the status bar shows the compiler parts only. Run once by whatever closed.
 void ShowAfterClosing(HWND client);
 BOOL CALLBACK CloseDocumentProc(HWND window, LPARAM value);
 BOOL CALLBACK CountDocumentsProc(HWND window, LPARAM value);
