@@ -268,13 +268,15 @@ HWND CNarvo::MakeChild(const std::wstring& className, HWND parent, int id, const
                                  reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), module_, createParam);
     if (child && subclass) {
         LONG_PTR old = SetWindowLongPtrW(child, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(subclass));
-        SetPropW(child, L"OLDWNDPROC", reinterpret_cast<HANDLE>(old));
+        SetWindowLongPtrW(child, GWLP_USERDATA, old);
     }
     return child;
 }
 
+// Read at every message: the window's own data is read in the process, where a window property
+// would cost Wine a call to its server each time.
 LRESULT CallReplacedWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    auto replaced = reinterpret_cast<WNDPROC>(GetPropW(window, L"OLDWNDPROC"));
+    auto replaced = reinterpret_cast<WNDPROC>(GetWindowLongPtrW(window, GWLP_USERDATA));
     return replaced ? CallWindowProcW(replaced, window, message, wParam, lParam)
                     : DefWindowProcW(window, message, wParam, lParam);
 }

@@ -122,7 +122,8 @@ private:
     HWND mdiClient_ = nullptr;
 };
 
-// For a subclass given to a maker: the control's own window procedure, which it replaced.
+// For a subclass given to a maker: the control's own window procedure, which it replaced. The
+// maker keeps it in the control's GWLP_USERDATA, which such a control leaves to it.
 LRESULT CallReplacedWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
 // Prefix of the numbered framework window classes; the first is "QorWindowClass:0".

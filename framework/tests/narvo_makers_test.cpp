@@ -230,9 +230,7 @@ TEST_F(Makers, IconButtonLoadsANumberedIconAndKeepsItsText) {
     }
 }
 
-LRESULT CALLBACK PassOn(HWND w, UINT m, WPARAM wp, LPARAM lp) {
-    return CallWindowProcW(reinterpret_cast<WNDPROC>(GetPropW(w, L"OLDWNDPROC")), w, m, wp, lp);
-}
+LRESULT CALLBACK PassOn(HWND w, UINT m, WPARAM wp, LPARAM lp) { return CallReplacedWindowProc(w, m, wp, lp); }
 
 TEST_F(Makers, SubclassAndParentArePassedOn) {
     HWND group = Make(&CNarvo::MakeGroupBox);
@@ -240,7 +238,6 @@ TEST_F(Makers, SubclassAndParentArePassedOn) {
     ASSERT_NE(check, nullptr);
     EXPECT_EQ(GetParent(check), group);
     EXPECT_EQ(reinterpret_cast<WNDPROC>(GetWindowLongPtrW(check, GWLP_WNDPROC)), PassOn);
-    EXPECT_NE(GetPropW(check, L"OLDWNDPROC"), nullptr);
     SendMessageW(check, BM_SETCHECK, BST_CHECKED, 0);
     EXPECT_EQ(SendMessageW(check, BM_GETCHECK, 0, 0), BST_CHECKED);
     DestroyWindow(group);

@@ -5,6 +5,8 @@
 
 #include "shell/build/compile_text.h"
 
+#include <algorithm>
+
 using namespace buildtext;
 
 namespace {
@@ -13,6 +15,13 @@ constexpr std::string_view kErrorWord = " error ";
 constexpr std::string_view kFailedWord = " failed";
 
 }  // namespace
+
+// A NUL byte ends the text at every Win32 call that shows it, hiding the rest of the log, the
+// error too: it shows as a blank instead.
+std::string LogTextOf(std::string bytes) {
+    std::replace(bytes.begin(), bytes.end(), '\0', ' ');
+    return bytes;
+}
 
 BuildOutcome JudgeBuild(bool compilerStarted, const std::optional<std::string>& log) {
     if (!compilerStarted)

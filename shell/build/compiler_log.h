@@ -8,6 +8,9 @@
 
 enum class BuildOutcome { Succeeded, Failed, NotStarted, NoLog };
 
+// The log file's bytes as the text that is kept, judged and shown.
+std::string LogTextOf(std::string bytes);
+
 BuildOutcome JudgeBuild(bool compilerStarted, const std::optional<std::string>& log);
 size_t FirstErrorPosition(std::string_view log);
 int ErrorLineNumber(std::string_view log, size_t errorPosition);

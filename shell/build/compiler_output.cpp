@@ -130,10 +130,11 @@ int ProcessCompilerLog(HWND frame, HWND editor, const std::string& sourcePath, c
         SetFocus(editor);
         return 1;
     }
-    Application->SetCompilerLog(file.bytes);
-    switch (JudgeBuild(true, file.bytes)) {
-    case BuildOutcome::Succeeded: return ReportSuccess(frame, editor, file.bytes, title, logPath);
-    case BuildOutcome::Failed: return ReportFailure(frame, file.bytes, title);
+    std::string log = LogTextOf(std::move(file.bytes));
+    Application->SetCompilerLog(log);
+    switch (JudgeBuild(true, log)) {
+    case BuildOutcome::Succeeded: return ReportSuccess(frame, editor, log, title, logPath);
+    case BuildOutcome::Failed: return ReportFailure(frame, log, title);
     case BuildOutcome::NotStarted:
     case BuildOutcome::NoLog: break;
     }

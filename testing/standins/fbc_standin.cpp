@@ -3,6 +3,8 @@
 //   a line holding STANDIN_ERROR   "<full path>(<line>) error 41: ..." for that line, exit 1
 //   a line holding STANDIN_LINK_FAIL  a "linking failed" message, exit 1
 //   #include "name"                 the included file is searched for STANDIN_ERROR too
+//   a line holding STANDIN_NUL     the second line of the output holds NUL bytes and the
+//                                  arguments are not echoed: with -v the error is the fourth line
 // Otherwise the -x file is made by copying recorder_standin.exe from this program's folder.
 #include <windows.h>
 
@@ -37,6 +39,8 @@ void Say(const std::string& line) {
     std::string text = line + "\r\n";
     fwrite(text.data(), 1, text.size(), stdout);
 }
+
+const char kCopyright[] = "Copyright (C) 2004-2023 The FreeBASIC development team.";
 
 bool EndsWithNoCase(const std::wstring& text, const std::wstring& ending) {
     return text.size() >= ending.size() &&
@@ -113,6 +117,15 @@ void ScanSource(const std::wstring& path, Scan& scan, int depth) {
     }
 }
 
+bool AnyHolds(const std::vector<std::wstring>& sources, const char* word) {
+    for (const std::wstring& source : sources) {
+        std::string text;
+        if (ReadFileBytes(source, text) && text.find(word) != std::string::npos)
+            return true;
+    }
+    return false;
+}
+
 std::wstring OwnFolder() {
     wchar_t buffer[MAX_PATH * 4];
     DWORD n = GetModuleFileNameW(nullptr, buffer, MAX_PATH * 4);
@@ -148,17 +161,24 @@ int wmain(int argc, wchar_t** argv) {
             strays.push_back(arg);
         }
     }
+    const bool nulOutput = AnyHolds(sources, "STANDIN_NUL");
     Say("FreeBASIC Compiler - Version 1.10.1 (stand-in), built for win32 (32bit)");
-    Say("Copyright (C) 2004-2023 The FreeBASIC development team.");
-    for (int i = 1; i < argc; ++i)
-        Say("argument:     " + Ansi(argv[i]));
+    if (nulOutput) {
+        std::string copyright = kCopyright;
+        copyright.insert(copyright.find(" The"), std::string(3, '\0'));
+        Say(copyright);
+    } else {
+        Say(kCopyright);
+        for (int i = 1; i < argc; ++i)
+            Say("argument:     " + Ansi(argv[i]));
+    }
     if (sources.empty()) {
         Say("error 80: No input files");
         return 1;
     }
     if (output.empty())
         output = sources[0].substr(0, sources[0].size() - 3) + (library ? L"dll" : L"exe");
-    if (verbose)
+    if (verbose && !nulOutput)
         Say("target:       win32, 486, 32bit");
     Scan scan;
     for (const std::wstring& source : sources) {

@@ -57,6 +57,14 @@ TEST(CompilerLog, ErrorFileOfTheFirstErrorLine) {
 }
 
 TEST(CompilerLog, TextsShownAfterTheBuild) {
+    const std::string nul(1, '\0');
+    struct Case { std::string bytes, text; } read[] = {
+        {"banner\r\nCopy" + nul + nul + "right\r\n", "banner\r\nCopy  right\r\n"},
+        {nul + "p.bas(4) error 1" + nul, " p.bas(4) error 1 "},
+        {"plain\r\n", "plain\r\n"},
+    };
+    for (const Case& c : read)
+        EXPECT_EQ(LogTextOf(c.bytes), c.text) << c.text;
     EXPECT_EQ(SuccessLogText("compiling\r\nlinking: ld", "Built:", "C:\\w\\p.exe"),
               "compiling\r\nlinking: ld\r\n\r\nlink : Ok \r\n\r\n\r\nBuilt:\r\n            C:\\w\\p.exe");
     EXPECT_EQ(SuccessLogText("compiling only\r\n", "Built:", "C:\\w\\p.exe"), "compiling only\r\n");
