@@ -12,6 +12,32 @@ namespace {
 bool IsNameStart(char c) { return std::isalpha(static_cast<unsigned char>(c)) || c == '_'; }
 bool IsTypeSuffix(char c) { return std::string_view("%&!#$").find(c) != std::string_view::npos; }
 
+bool IsDigitOfBase(char c, char base) {
+    switch (base) {
+    case 'H': return std::isxdigit(static_cast<unsigned char>(c)) != 0;
+    case 'O': return c >= '0' && c <= '7';
+    case 'B': return c == '0' || c == '1';
+    default: return false;
+    }
+}
+
+// The suffix that ends a number: "%", "&", "!", "#", "F", "D", or "U", "L", "UL", "LL", "ULL"
+// in any letter case; 0 when none begins `rest`.
+std::size_t NumberSuffixLength(std::string_view rest) {
+    auto upper = [&](std::size_t i) {
+        return i < rest.size() ? char(std::toupper(static_cast<unsigned char>(rest[i]))) : '\0';
+    };
+    if (rest.empty())
+        return 0;
+    if (std::string_view("%&!#").find(rest[0]) != std::string_view::npos || upper(0) == 'F' ||
+        upper(0) == 'D')
+        return 1;
+    std::size_t n = upper(0) == 'U' ? 1 : 0;
+    if (upper(n) == 'L')
+        n += upper(n + 1) == 'L' ? 2 : 1;
+    return n;
+}
+
 // DATA items are one token: "DATA " and the items as written, on a line that goes on with
 // them too. The "_" right after them is a token of its own, for the next line to go on with
 // items (not when a block comment stands between: what follows that is code).
@@ -37,17 +63,20 @@ struct LineReader {
                tokens.size() == labelEnd;
     }
     // The word REM at `i`: a comment to the line end, wherever it stands. The word ends at
-    // what no name goes on with ("Rem=1", "REM'x"); "Remark", "rem1" and "Rem%" are names.
+    // what no name goes on with ("Rem=1", "REM'x"), a type suffix too ("Rem%=1": only the QB
+    // dialect makes that a variable); "Remark" and "rem1" are names.
     bool RemarkAt(std::size_t i) const {
         return (i == 0 || !IsNameChar(line[i - 1])) && i + 3 <= line.size() &&
-               EqualsNoCase(line.substr(i, 3), "REM") &&
-               (i + 3 == line.size() || (!IsNameChar(line[i + 3]) && !IsTypeSuffix(line[i + 3])));
+               EqualsNoCase(line.substr(i, 3), "REM") && !IsNameChar(At(i + 3));
     }
-    // A "_" that begins no name and that no name character follows continues the line ("_##"
+    // A "_" that begins a token and that no name character follows continues the line ("_##"
     // pastes tokens in a macro).
+    bool ContinuesAfter(std::size_t i) const {
+        return !IsNameChar(At(i + 1)) && !(At(i + 1) == '#' && At(i + 2) == '#');
+    }
+    // In DATA items, as written, a "_" that ends a name is that name's.
     bool ContinuationAt(std::size_t i) const {
-        return line[i] == '_' && (i == 0 || !IsNameChar(line[i - 1])) && !IsNameChar(At(i + 1)) &&
-               !(At(i + 1) == '#' && At(i + 2) == '#');
+        return line[i] == '_' && (i == 0 || !IsNameChar(line[i - 1])) && ContinuesAfter(i);
     }
     void Piece(std::size_t begin, std::size_t end, PieceKind kind) {
         if (pieces)
@@ -107,20 +136,27 @@ struct LineReader {
         Piece(start, pos, PieceKind::Literal);
     }
 
+    // The digits of the number's base, then its exponent and suffix; it ends where none of
+    // them goes on, so a "_" right after it continues the line ("4_").
     void Number() {
         std::size_t start = pos;
         if (line[pos] == '&') {
+            const char base = char(std::toupper(static_cast<unsigned char>(At(pos + 1))));
             pos += 2;
+            while (IsDigitOfBase(At(pos), base))
+                ++pos;
         } else {
             while (IsDigit(At(pos)) || At(pos) == '.')
                 ++pos;
             char e = char(std::toupper(static_cast<unsigned char>(At(pos))));
             std::size_t sign = (At(pos + 1) == '+' || At(pos + 1) == '-') ? pos + 2 : pos + 1;
-            if ((e == 'E' || e == 'D') && IsDigit(At(sign)))
+            if ((e == 'E' || e == 'D') && IsDigit(At(sign))) {
                 pos = sign;
+                while (IsDigit(At(pos)))
+                    ++pos;
+            }
         }
-        while (IsNameChar(At(pos)) || (pos < line.size() && IsTypeSuffix(line[pos])))
-            ++pos;
+        pos += NumberSuffixLength(line.substr(pos));
         bool lineNumber = tokens.empty() && std::all_of(line.begin() + long(start),
                                                         line.begin() + long(pos), IsDigit);
         Token(start, UpperAscii(line.substr(start, pos - start)));
@@ -135,18 +171,18 @@ struct LineReader {
             ++pos;
         while (IsNameChar(At(pos)))
             ++pos;
-        if (pos == start + 1 && ContinuationAt(start)) {
+        if (pos == start + 1 && line[start] == '_' && ContinuesAfter(start)) {
             Continuation(start);
+            return;
+        }
+        if (pos == start + 3 && RemarkAt(start)) {
+            Comment(start);
             return;
         }
         if (pos < line.size() && IsTypeSuffix(line[pos]) && At(pos + 1) != '"')
             ++pos;
         std::string word = UpperAscii(line.substr(start, pos - start));
         const std::string_view w = word;
-        if (w == "REM" && RemarkAt(start)) {
-            Comment(start);
-            return;
-        }
         if (w == "DATA" && AtStatementStart()) {
             DataItems(start);
             return;

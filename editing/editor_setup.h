@@ -11,7 +11,7 @@
 
 void ConfigureEditor(HWND editor, const std::string& extension);
 
-// The subclass of a document's editor: typed control characters other than tab and the line ends
-// stay out of the text (the component would insert those of keys it does not bind, Ctrl+H's
-// backspace say); everything else goes to the component.
+// The subclass of a document's editor: typed control characters other than tab stay out of the
+// text (the component would insert those of keys it does not bind, Ctrl+H's backspace or
+// Ctrl+J's LF say); everything else goes to the component.
 LRESULT CALLBACK DocumentEditorProc(HWND editor, UINT message, WPARAM wParam, LPARAM lParam);

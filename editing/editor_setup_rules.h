@@ -77,8 +77,9 @@ std::vector<MarkerShape> FoldMarkersOf(int foldSymbol);
 constexpr std::string_view kEditorWordCharacters =
     "~._:\\abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
 
-// Whether a typed character may go into the text: of the control characters only tab and the
-// line ends do (the others come from Ctrl with a key that nothing binds)
+// Whether a typed character may go into the text: of the control characters only tab does (the
+// others come from Ctrl with a key that nothing binds). Enter makes the document's line end as a
+// key of the component; a typed CR or LF (Ctrl+J, Ctrl+Enter) would be a lone one.
 constexpr bool TypedCharacterEntersText(unsigned code) {
-    return code == '\t' || code == '\r' || code == '\n' || (code >= 0x20 && code != 0x7F);
+    return code == '\t' || (code >= 0x20 && code != 0x7F);
 }

@@ -131,8 +131,9 @@ void ScanCode(Scan& scan) {
     std::string_view line = scan.line;
     for (std::size_t i = 0; i < line.size(); ++i) {
         char c = line[i];
-        // REM against any separator, "REM'" or "REM/" too, stays as written.
-        if ((c == '"' || c == '\'' || IsBlank(c) || IsSeparator(c)) && TakesRemark(scan, i))
+        // REM before anything that no name goes on with, "REM'", "REM/" and "REM%" too, stays
+        // as written.
+        if (!IsNameChar(c) && TakesRemark(scan, i))
             return;
         if (c == '"') {
             std::string prefix;

@@ -4,6 +4,8 @@
 
 #include "app/settings_number.h"
 
+#include <algorithm>
+
 // Any line end counts, so that documents with LF or CR alone behave as CR LF ones do.
 bool SpansLines(std::string_view selected) {
     return selected.find_first_of("\r\n") != std::string_view::npos;
@@ -12,9 +14,10 @@ bool SpansLines(std::string_view selected) {
 // Going down, a caret that moved re-bases the anchor and the search counts from the caret
 // itself, so a match that begins where the last one ended is found; a caret still on the
 // anchor skips the match that begins there. Going up, the component accepts only matches that
-// end before its start, so the start is the anchor itself; an anchor of 0 takes the selection's
-// start (the caret when nothing is selected), so a selected match at 0 is not found again; from
-// position 0 there is nothing.
+// end before its start, so the start is the anchor itself, but never after the selection's
+// start (the caret when nothing is selected): the selected match is not found again, also when
+// a search down that found nothing re-based the anchor to its end; from position 0 there is
+// nothing.
 SearchTarget PositionSearch(int anchor, int caret, int selectionStart, int textLength, bool down) {
     SearchTarget t;
     if (down) {
@@ -24,7 +27,7 @@ SearchTarget PositionSearch(int anchor, int caret, int selectionStart, int textL
         t.none = t.start > textLength;
         return t;
     }
-    t.anchor = anchor > caret ? caret : anchor == 0 ? selectionStart : anchor;
+    t.anchor = anchor == 0 ? selectionStart : std::min(anchor, selectionStart);
     t.start = t.anchor;
     t.end = 0;
     t.none = t.anchor <= 0;

@@ -210,11 +210,11 @@ TEST(EditorSetupRules, WordCharacters) {
     EXPECT_EQ(given, std::multiset<char>(expected.begin(), expected.end()));
 }
 
-// Of the control characters only tab, CR and LF; DEL neither; every other character, the first
-// printable one and those above ASCII included.
-TEST(EditorSetupRules, TypedControlCharactersStayOutButTabAndLineEnds) {
+// Of the control characters only tab; DEL neither; every other character, the first printable
+// one and those above ASCII included. Enter makes its line end as a key, never as a character.
+TEST(EditorSetupRules, TypedControlCharactersStayOutButTab) {
     for (unsigned c = 0; c < 0x20; ++c)
-        EXPECT_EQ(TypedCharacterEntersText(c), c == 9 || c == 10 || c == 13) << c;
+        EXPECT_EQ(TypedCharacterEntersText(c), c == 9) << c;
     EXPECT_FALSE(TypedCharacterEntersText(0x7F));
     for (unsigned c : {0x20u, 0x41u, 0x7Eu, 0x80u, 0xA0u, 0xE9u, 0x20ACu, 0xD83Du})
         EXPECT_TRUE(TypedCharacterEntersText(c)) << c;

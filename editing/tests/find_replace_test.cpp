@@ -176,6 +176,28 @@ TEST_F(FindReplace, DialogFindNextHonoursCaseAndWholeWordAndSaysWhenNothingIsLef
     EXPECT_EQ(boxes_.asked[0].owner, dialog);
 }
 
+// Down past the last match ("nothing found"), then Up: the first Find Next up reaches the match
+// before the last one, not the selected last one again.
+TEST_F(FindReplace, DialogUpAfterAFailedSearchDownSelectsThePreviousMatch) {
+    NewDocument("DimDim Dim", 0, 0);
+    HWND dialog = Open(IDM_SEARCH_FIND);
+    ASSERT_NE(dialog, nullptr);
+    Ask(dialog, IDOK, L"Dim");
+    std::vector<Selected> seen = {Selection()};
+    for (int i = 0; i < 3; ++i) {
+        Press(dialog, IDOK);
+        seen.push_back(Selection());
+    }
+    ExpectBox(0, L"T97 ", L"T92 ", MB_ICONINFORMATION);
+    Press(dialog, rad1);  // Up
+    for (int i = 0; i < 2; ++i) {
+        Press(dialog, IDOK);
+        seen.push_back(Selection());
+    }
+    EXPECT_EQ(seen, (std::vector<Selected>{{0, 3}, {3, 6}, {7, 10}, {7, 10}, {3, 6}, {0, 3}}));
+    EXPECT_EQ(boxes_.asked.size(), 1u);
+}
+
 TEST_F(FindReplace, ReplaceSelectsTheNextMatchAndIsSilentWhenNoneIsLeft) {
     NewDocument("DimDim Dim", 0, 3);
     HWND dialog = Open(IDM_SEARCH_REPLACE);

@@ -25,6 +25,14 @@ TEST(FormatterCheck, ReadsCodeAsFreeBasicDoes) {
     EXPECT_EQ(ReadCodeTokens("DATA 1 REM c"), (Tokens{"DATA 1"}));
     EXPECT_EQ(ReadCodeTokens("x = 1:rem:y = 2"), (Tokens{"X", "=", "1", ":"}));
     EXPECT_EQ(ReadCodeTokens("Remark = rem1"), (Tokens{"REMARK", "=", "REM1"}));
+    // REM with a type suffix is a comment; only the QB dialect makes "Rem%" a variable.
+    EXPECT_EQ(ReadCodeTokens("Rem%=3"), Tokens{});
+    EXPECT_EQ(ReadCodeTokens("x = 1 Rem! a=b+c"), (Tokens{"X", "=", "1"}));
+    EXPECT_EQ(ReadCodeTokens("REM#x=1+2"), Tokens{});
+    EXPECT_EQ(ReadCodeTokens("y = 2 REM## a=b+c"), (Tokens{"Y", "=", "2"}));
+    // A number ends with its suffix.
+    EXPECT_EQ(ReadCodeTokens("x = &hFFull + 2.5e-3d - 7%"),
+              (Tokens{"X", "=", "&HFFULL", "+", "2.5E-3D", "-", "7%"}));
     EXPECT_EQ(ReadCodeTokens("x = a + _ /' n"), (Tokens{"X", "=", "A", "+", "_"}));
     EXPECT_EQ(ReadCodeTokens("f(1, _# x"), (Tokens{"F", "(", "1", ",", "_"}));
     EXPECT_EQ(ReadCodeTokens("i +=> 1: j Or=> 2: k <=> 3"),
@@ -34,14 +42,16 @@ TEST(FormatterCheck, ReadsCodeAsFreeBasicDoes) {
 TEST(FormatterCheck, ContinuesAtALoneUnderscore) {
     for (const char* line :
          {"x = a _", "x = a _ ' c", "x = a _ /' c", "x = a _ first", "x = a _#", "x = a _%",
-          "DATA a-b, _", "DATA \"c\"_ d"}) {
+          "x = 4_", "x = 4_ ' c", "x = 1.5e-3_", "x = .5#_", "x = 7ull_", "x = 2f_", "x = &hFFul_",
+          "x = &b101_", "DATA a-b, _", "DATA \"c\"_ d"}) {
         LineReadState state;
         EXPECT_TRUE(ReadLineContinues(line, state)) << line;
         EXPECT_EQ(state.blockDepth, 0) << line;
         EXPECT_EQ(state.dataItems, line[0] == 'D') << line;
     }
     for (const char* line :
-         {"x = a_", "x = a _b", "x = a _1", "x = a __", "x = a _##b", "x = 1 REM _",
+         {"x = a_", "x = a _b", "x = a _1", "x = a __", "x = a _##b", "x = 1 REM _", "x = 4_b",
+          "x = 4x_", "x = 1e_", "Rem% _", "x = 1 REM! _",
           "DATA a_", "DATA a, _b", "DATA a ' _"}) {
         LineReadState state;
         EXPECT_FALSE(ReadLineContinues(line, state)) << line;
@@ -69,6 +79,7 @@ const BreakCase kBreaks[] = {
     {"data after a line number respaced", "20 DATA a-b\r\n", "20 DATA a - b\r\n"},
     {"arrow split", "i +=> 1\r\n", "i += > 1\r\n"},
     {"rem glued to an operator respaced", "Rem=1\r\n", "Rem = 1\r\n"},
+    {"rem with a type suffix respaced", "Rem%=3\r\n", "Rem% = 3\r\n"},
     {"continued data respaced", "DATA a, _\r\nx=1\r\n", "DATA a, _\r\nx = 1\r\n"},
 };
 

@@ -67,6 +67,10 @@ TEST(FormatterLayout, ContinuationLinesStandTwoStepsIn) {
     // A comment after the "_" still continues; a word ending in "_" does not.
     EXPECT_EQ(Formatted({"x = a + _ ' why", "b", "y = foo_"}),
               "x = a + _" + std::string(40, ' ') + "' why\n      b\ny = foo_\n");
+    // A number ends before a "_" written right after it, which continues the line as " _" does.
+    for (const char* number : {"4", "4 ", "&hFFul", "1.5e3#"})
+        EXPECT_EQ(Formatted({std::string("y = ") + number + "_", "+ 5", "z"}),
+                  std::string("y = ") + number + "_\n      + 5\nz\n") << number;
 }
 
 TEST(FormatterLayout, PreprocessorLinesStartInColumnOne) {

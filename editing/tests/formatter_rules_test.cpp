@@ -90,6 +90,10 @@ TEST(FormatterBlockComments, CopiedUnchangedAndBalanced) {
     FormatterResult remark = FormatText(JoinLines({"y = 2 REM ratio 1/'2", "z=3"}));
     EXPECT_EQ(remark.error, FormatterError::None);
     EXPECT_EQ(ShownLines(remark.text), "y = 2 REM ratio 1/'2\nz = 3\n");
+    // Nor a REM with a type suffix.
+    FormatterResult suffixed = FormatText(JoinLines({"REM! see /' here", "Rem% /' x", "z=3"}));
+    EXPECT_EQ(suffixed.error, FormatterError::None);
+    EXPECT_EQ(ShownLines(suffixed.text), "REM! see /' here\nRem% /' x\nz = 3\n");
     FormatterResult continued = FormatText(JoinLines({"x = a + _ /' note", "b", "c"}));
     EXPECT_EQ(continued.error, FormatterError::None);
     EXPECT_EQ(ShownLines(continued.text), "x = a + _ /' note\n      b\nc\n");
@@ -121,6 +125,8 @@ const RuleCase kKeptText[] = {
     {"data after a line number", {"20 DATA Jones-Smith,x=1"}, "20 DATA Jones-Smith,x=1\n"},
     {"arrow after a compound operator", {"i +=> 1", "j And=> 2"}, "i +=> 1\nj And=> 2\n"},
     {"rem glued to what follows", {"Rem=1", "REM'x", "rem:x=1"}, "Rem=1\nREM'x\nrem:x=1\n"},
+    {"rem with a type suffix", {"Rem% note: a=b+c", "x = 1 Rem! a=b+c", "REM#x=1+2", "y = 2 REM## a=b+c", "Rem%=3"},
+     "Rem% note: a=b+c\nx = 1 Rem! a=b+c\nREM#x=1+2\ny = 2 REM## a=b+c\nRem%=3\n"},
     {"data continued on the next line", {"DATA Jones-Smith, _", "   x=1,y-2", "z=3"},
      "DATA Jones-Smith, _\n      x=1,y-2\nz = 3\n"},
     {"nul after rem", {std::string_view("REM \0", 5)}, std::string("'\0\n", 3)},

@@ -33,6 +33,8 @@ TEST(SearchRules, PositionFindsAdjacentMatchesAndNeverTheSameTwice) {
         {"up from position 0 is nothing found", 0, 0, 0, false, {0, 0, 0, true}},
         {"up with no anchor counts from the caret", 0, 7, 7, false, {7, 7, 0, false}},
         {"up with the caret before the anchor", 8, 2, 2, false, {2, 2, 0, false}},
+        {"up after a search down found nothing past the match at 7", 10, 10, 7, false, {7, 7, 0, false}},
+        {"up from a selection beyond the anchor", 3, 10, 7, false, {3, 3, 0, false}},
     };
     for (const Case& c : cases) {
         SearchTarget t = PositionSearch(c.anchor, c.caret, c.selectionStart, 10, c.down);

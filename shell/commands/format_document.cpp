@@ -18,10 +18,58 @@
 #include <commctrl.h>
 
 #include <cwctype>
+#include <vector>
 
 namespace {
 
 constexpr wchar_t kLineEnd[] = L"\r\n";
+
+// The owner of the command's message boxes while it runs (none outside a run): a box the frame
+// owns takes the keyboard and keeps input from the frame until it is answered.
+HWND boxOwner = nullptr;
+bool running = false;
+
+// One run of the command at a time. While it runs its boxes belong to the frame, and the windows
+// the frame owns that could still take input (the modeless find dialog) are disabled, so that
+// nothing changes the document or starts the formatter again while a box waits.
+class RunGuard {
+public:
+    explicit RunGuard(HWND frame) : refused_(running) {
+        if (refused_)
+            return;
+        running = true;
+        boxOwner = frame;
+        if (frame)
+            EnumThreadWindows(GetCurrentThreadId(), DisableOwned, reinterpret_cast<LPARAM>(this));
+    }
+    ~RunGuard() {
+        if (refused_)
+            return;
+        for (HWND window : disabled_)
+            if (IsWindow(window))
+                EnableWindow(window, TRUE);
+        boxOwner = nullptr;
+        running = false;
+    }
+    RunGuard(const RunGuard&) = delete;
+    RunGuard& operator=(const RunGuard&) = delete;
+
+    bool Refused() const { return refused_; }
+
+private:
+    static BOOL CALLBACK DisableOwned(HWND window, LPARAM guard) {
+        auto* self = reinterpret_cast<RunGuard*>(guard);
+        if (GetWindow(window, GW_OWNER) == boxOwner && IsWindowVisible(window) &&
+            IsWindowEnabled(window)) {
+            EnableWindow(window, FALSE);
+            self->disabled_.push_back(window);
+        }
+        return TRUE;
+    }
+
+    bool refused_;
+    std::vector<HWND> disabled_;
+};
 
 std::wstring Upper(std::wstring text) {
     for (wchar_t& c : text)
@@ -45,7 +93,7 @@ void ShowFormatterError(const FormatterResult& result) {
                UiTextWide(284);
         caption = result.error == FormatterError::DimWithoutAs ? 286 : 288;
     }
-    ShowMessage(nullptr, text, MB_ICONEXCLAMATION, UiTextWide(caption));
+    ShowMessage(boxOwner, text, MB_ICONEXCLAMATION, UiTextWide(caption));
 }
 
 FormatFileStep failingStep = FormatFileStep::None;
@@ -112,7 +160,7 @@ void ShowFileFailure(HWND owner, const std::wstring& text, const std::wstring& p
 
 int FileSteps::Report() const {
     if (Failed())
-        ShowFileFailure(nullptr, StepFailureText(failed_, error_), path_);
+        ShowFileFailure(boxOwner, StepFailureText(failed_, error_), path_);
     return -1;
 }
 
@@ -142,12 +190,12 @@ FormatterResult RunWithProgress(std::string_view source, FormatterOptions& optio
 bool RefusedByName(const std::wstring& name) {
     std::wstring upper = Upper(name);
     if (upper.rfind(L"VIRN_", 0) == 0 || upper == L"VIRN.BAS") {
-        ShowMessage(nullptr, UiTextWide(3) + name + L"\r\n\r\n" + UiTextWide(7) + kLineEnd +
+        ShowMessage(boxOwner, UiTextWide(3) + name + L"\r\n\r\n" + UiTextWide(7) + kLineEnd +
                     UiTextWide(8), MB_ICONINFORMATION, UiTextWide(9));
         return true;
     }
     if (!EndsWith(upper, L"BAS") && !EndsWith(upper, L"INC") && !EndsWith(upper, L"BI")) {
-        ShowMessage(nullptr, name + L"\r\n\r\n" + UiTextWide(10) + L"\r\n\r\n" + UiTextWide(11),
+        ShowMessage(boxOwner, name + L"\r\n\r\n" + UiTextWide(10) + L"\r\n\r\n" + UiTextWide(11),
                     MB_ICONEXCLAMATION, UiTextWide(2));
         return true;
     }
@@ -157,7 +205,7 @@ bool RefusedByName(const std::wstring& name) {
 // Texts 14 and 15 warn that the clipboard is lost; the command no longer uses it.
 bool UserAgrees() {
     std::wstring question = UiTextWide(13) + L"\r\n\r\n" + UiTextWide(16);
-    return ShowMessage(nullptr, question, MB_OKCANCEL | MB_ICONQUESTION, UiTextWide(17)) == IDOK;
+    return ShowMessage(boxOwner, question, MB_OKCANCEL | MB_ICONQUESTION, UiTextWide(17)) == IDOK;
 }
 
 // The formatted text in place of the document's, as one undo step. The exchange file gained a
@@ -194,7 +242,7 @@ int FormatSourceFile(const std::wstring& path) {
     if (path.empty())
         return -1;
     if (!RegularFileExists(path)) {
-        ShowMessage(nullptr, UiTextWide(276) + L"\r" + path, MB_ICONINFORMATION, UiTextWide(277));
+        ShowMessage(boxOwner, UiTextWide(276) + L"\r" + path, MB_ICONINFORMATION, UiTextWide(277));
         return -1;
     }
     FormatterOptions options;
@@ -232,6 +280,9 @@ void ReformatActiveDocument(HWND frame) {
     HWND document = client ? MdiGetActive(client) : nullptr;
     HWND editor = document ? GetDlgItem(document, IDC_EDITOR) : nullptr;
     if (!editor)
+        return;
+    RunGuard guard(frame);
+    if (guard.Refused())
         return;
     std::wstring path = GetWindowTextString(document);
     std::wstring name = path.substr(path.find_last_of(L"\\/") + 1);

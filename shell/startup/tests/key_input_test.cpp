@@ -88,25 +88,31 @@ TEST_F(KeyInput, AltAloneAndAltWithAMenuLetterStillOpenTheMenus) {
 
 TEST_F(KeyInput, UnboundControlKeysPutNoControlCharacterIntoTheText) {
     StartOn("Print 1\r\n");
+    enum Modifiers { Ctrl, CtrlShift, None };
     struct Row {
         const char* name;
-        bool shift;
+        Modifiers modifiers;
         WORD key;
         const char* inserted;
     } rows[] = {
-        {"Ctrl+H", false, 'H', ""},           {"Ctrl+Shift+H", true, 'H', ""},
-        {"Ctrl+Shift+C", true, 'C', ""},      {"Ctrl+Shift+V", true, 'V', ""},
-        {"Ctrl+Shift+X", true, 'X', ""},      {"Ctrl+Shift+Y", true, 'Y', ""},
-        {"Ctrl+Shift+2", true, '2', ""},      {"Ctrl+Shift+6", true, '6', ""},
-        {"Ctrl+Shift+-", true, VK_OEM_MINUS, ""}, {"Ctrl+I, a tab", false, 'I', "\t"},
+        {"Ctrl+H", Ctrl, 'H', ""},                     {"Ctrl+Shift+H", CtrlShift, 'H', ""},
+        {"Ctrl+Shift+C", CtrlShift, 'C', ""},          {"Ctrl+Shift+V", CtrlShift, 'V', ""},
+        {"Ctrl+Shift+X", CtrlShift, 'X', ""},          {"Ctrl+Shift+Y", CtrlShift, 'Y', ""},
+        {"Ctrl+Shift+2", CtrlShift, '2', ""},          {"Ctrl+Shift+6", CtrlShift, '6', ""},
+        {"Ctrl+Shift+-", CtrlShift, VK_OEM_MINUS, ""}, {"Ctrl+I, a tab", Ctrl, 'I', "\t"},
+        // Their LF would be a lone one in a CR LF document; Enter makes the document's line end.
+        {"Ctrl+J", Ctrl, 'J', ""},                     {"Ctrl+Enter", Ctrl, VK_RETURN, ""},
+        {"Enter", None, VK_RETURN, "\r\n"},
     };
     std::string typed;
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        if (row.shift)
+        if (row.modifiers == CtrlShift)
             PressKeys({VK_CONTROL, VK_SHIFT}, row.key);
-        else
+        else if (row.modifiers == Ctrl)
             PressKeys({VK_CONTROL}, row.key);
+        else
+            PressKey(row.key);
         ASSERT_TRUE(TypeMarker('z'));
         typed += std::string(row.inserted) + "z";
         EXPECT_EQ(EditorProcess::Text(text_), typed + "Print 1\r\n");
