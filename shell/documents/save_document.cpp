@@ -68,25 +68,28 @@ std::wstring AskSavePath(const SaveTarget& target) {
     return name;
 }
 
-// The written text, the editor untouched: only the bytes on disk lose their trailing blanks.
-// Without the trim it is the component's own text; the trimmed copy goes to `trimmed`. 0, or
-// ERROR_NOT_ENOUGH_MEMORY when there is no room for the copy.
-DWORD TextToWrite(HWND editor, std::string& trimmed, std::string_view& text) {
-    std::optional<std::string_view> shown = SciTextView(editor);
-    if (!shown)
-        return ERROR_NOT_ENOUGH_MEMORY;
-    text = *shown;
+// With the trim on, only the bytes on disk lose their trailing blanks (the editor keeps them):
+// a copy, made before any file changes. 0, or ERROR_NOT_ENOUGH_MEMORY when it finds no room.
+DWORD TrimmedCopy(HWND editor, std::optional<std::string>& trimmed) {
     if (Application->GetTrimTrailingBlanks() != 1)
         return 0;
     try {
-        if (RoomStepRefused())
+        std::optional<std::string_view> shown = SciTextView(editor);
+        if (!shown || RoomStepRefused())
             throw std::bad_alloc();
-        trimmed = TrimTrailingBlanks(text);
+        trimmed = TrimTrailingBlanks(*shown);
     } catch (const std::bad_alloc&) {
         return ERROR_NOT_ENOUGH_MEMORY;
     }
-    text = trimmed;
     return 0;
+}
+
+// The written text: the trimmed copy, or the component's own text read where it keeps it, at
+// the moment it is used, so that writing it needs no room for a copy.
+std::optional<std::string_view> TextToWrite(HWND editor, const std::optional<std::string>& trimmed) {
+    if (trimmed)
+        return std::string_view(*trimmed);
+    return SciTextView(editor);
 }
 
 // The write's own small needs (names, messages) finding no room fail it like any other error.
@@ -134,10 +137,9 @@ int SaveDocument(HWND owner, HWND editor, int saveAs) {
         if (path.empty() || RefusedAsHeldElsewhere(owner, document, path))
             return 0;
     }
-    // Before the backup copy, so that a text without room for its trimmed copy changes no file.
-    std::string trimmed;
-    std::string_view text;
-    if (DWORD error = TextToWrite(editor, trimmed, text))
+    // Before the backup copy, so that no room for the trimmed copy leaves every file as it was.
+    std::optional<std::string> trimmed;
+    if (DWORD error = TrimmedCopy(editor, trimmed))
         return ReportWriteFailure(owner, error, path);
 
     bool backup = Application->GetBackupEditorFiles() == 1 && TakesBackup(path);
@@ -150,12 +152,13 @@ int SaveDocument(HWND owner, HWND editor, int saveAs) {
             CopyFileW(path.c_str(), backupFile.c_str(), FALSE);
     }
 
-    if (DWORD error = WriteText(path, text))
+    std::optional<std::string_view> text = TextToWrite(editor, trimmed);
+    if (DWORD error = text ? WriteText(path, *text) : ERROR_NOT_ENOUGH_MEMORY)
         return ReportWriteFailure(owner, error, path);
     SciSetSavePoint(editor);
 
-    if (backup && toDatabase)
-        StoreBackup(owner, WideToAnsi(BackupNameOf(backupFile)), text);
+    if (backup && toDatabase && (text = TextToWrite(editor, trimmed)))
+        StoreBackup(owner, WideToAnsi(BackupNameOf(backupFile)), *text);
     std::wstring lowerExtension = LowerAscii(ExtensionOf(path));
     if (Application->GetSaveBookmarksToFile() == 1 && lowerExtension != L".vrbmk" &&
         lowerExtension != L".bak")
