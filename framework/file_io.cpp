@@ -3,6 +3,7 @@
 #include "framework/room_seam.h"
 
 #include <exception>
+#include <new>
 
 FileHandle OpenExclusive(const std::wstring& path, DWORD access, DWORD disposition) {
     HANDLE h = CreateFileW(path.c_str(), access, 0, nullptr, disposition, FILE_ATTRIBUTE_NORMAL, nullptr);
@@ -16,8 +17,11 @@ std::optional<std::string> ReadWholeFile(const std::wstring& path) {
         return std::nullopt;
     std::string bytes;
     try {  // no room in a 32-bit process: unreadable, not a crash
+        if (RoomStepRefused())
+            throw std::bad_alloc();
         bytes.resize(static_cast<size_t>(size.QuadPart));
     } catch (const std::exception&) {
+        SetLastError(ERROR_NOT_ENOUGH_MEMORY);
         return std::nullopt;
     }
     DWORD read = 0;
@@ -28,10 +32,20 @@ std::optional<std::string> ReadWholeFile(const std::wstring& path) {
 }
 
 bool WriteWholeFileBytes(const std::wstring& path, std::string_view bytes) {
+    return WriteWholeFilePieces(path, {bytes});
+}
+
+bool WriteWholeFilePieces(const std::wstring& path, std::initializer_list<std::string_view> pieces) {
     FileHandle file = OpenExclusive(path, GENERIC_WRITE, CREATE_ALWAYS);
-    DWORD written = 0;
-    return file && WriteFile(file.get(), bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr) &&
-           written == bytes.size();
+    if (!file)
+        return false;
+    for (std::string_view bytes : pieces) {
+        DWORD written = 0;
+        if (!WriteFile(file.get(), bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr) ||
+            written != bytes.size())
+            return false;
+    }
+    return true;
 }
 
 namespace {

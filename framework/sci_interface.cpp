@@ -25,6 +25,7 @@ constexpr unsigned int kReleaseDocument = 2377;
 constexpr unsigned int kSetUndoCollection = 2012;
 constexpr unsigned int kSetStatus = 2382;
 constexpr unsigned int kGetStatus = 2383;
+constexpr unsigned int kGetRangePointer = 2643;
 
 struct WindowLink {
     HWND window;
@@ -110,6 +111,24 @@ std::string ReadSelection(Link link) {
     std::string buffer(static_cast<size_t>(n) + 1, '\0');
     Send(link, kGetSelText, 0, BufferArg(buffer));
     return WithoutNuls(std::move(buffer));
+}
+
+// SCI_GETRANGEPOINTER moves the buffer's gap out of the range and never allocates, where
+// SCI_GETCHARACTERPOINTER grows a buffer that has no gap left, and a growth that finds no room
+// leaves that buffer miscounted. The status is checked all the same.
+template <class Link>
+std::optional<std::string_view> ViewAllBytes(Link link) {
+    const int n = Send(link, kGetLength, 0, 0);
+    if (n <= 0)
+        return std::string_view();
+    link(kSetStatus, 0, 0);
+    const auto* text = reinterpret_cast<const char*>(link(kGetRangePointer, 0, n));
+    const bool failed = link(kGetStatus, 0, 0) != 0;
+    if (failed)
+        link(kSetStatus, 0, 0);
+    if (!text || failed)
+        return std::nullopt;
+    return std::string_view(text, static_cast<size_t>(n));
 }
 
 // A document of the component, empty, with room for the bytes; null when there is none. A test's
@@ -222,6 +241,14 @@ std::string SciGetSelText(HWND window) {
 
 std::string SciGetSelTextDirect(intptr_t direct) {
     return ReadSelection(DirectLink{direct});
+}
+
+std::optional<std::string_view> SciTextView(HWND window) {
+    return ViewAllBytes(WindowLink{window});
+}
+
+std::optional<std::string_view> SciTextViewDirect(intptr_t direct) {
+    return ViewAllBytes(DirectLink{direct});
 }
 
 intptr_t SciGetDirectPointer(HWND window) {

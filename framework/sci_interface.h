@@ -6,7 +6,9 @@
 #include <windows.h>
 
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 
 // Rows: X(shape, Name, message, parameter names). The arguments after the window or pointer:
 //   N0  none                      N1  int (wParam)           N2  int, int (wParam, lParam)
@@ -185,6 +187,11 @@ std::string SciGetTextRangeDirect(intptr_t direct, int start, int end);
 std::string SciGetTextRangeBytesDirect(intptr_t direct, int start, int end);
 std::string SciGetSelText(HWND window);
 std::string SciGetSelTextDirect(intptr_t direct);
+// The whole text byte for byte where the component keeps it, without a copy: it needs no room, so
+// a text that fills the process can still be written. Valid until the text next changes (no
+// message may reach the control meanwhile). Nothing when the component failed to hand it out.
+std::optional<std::string_view> SciTextView(HWND window);
+std::optional<std::string_view> SciTextViewDirect(intptr_t direct);
 
 // Whole texts that may not fit in a 32-bit process. The component reports a lack of room through
 // its status instead of throwing, and an insertion it cannot finish leaves its document damaged,

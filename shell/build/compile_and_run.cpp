@@ -31,6 +31,7 @@
 #include "shell/bars/status_bar_text.h"
 
 #include <optional>
+#include <string_view>
 
 std::string LastBuildOutput;
 
@@ -52,10 +53,12 @@ struct Source {
 
 struct BuildPlan {
     Source source;
-    std::string text;  // the editor's text, which the directives come from
     CompileOptions options;
+    // From the directives of the editor's text
     ResourceRequest resource;
     BuildTarget target;
+    bool traceLibrary = false;
+    bool entryAlias = false;
     std::string compiler;
     std::string logName;
     bool generated = false;
@@ -191,7 +194,7 @@ ProgramRun RunOrdinaryBuild(const BuildPlan& p, const std::wstring& tempFolder, 
     c.compiler = p.compiler;
     c.outputPath = p.target.outputPath;
     c.userOptions = p.options.user;
-    if (library && EntryPointHasAlias(p.text))
+    if (library && p.entryAlias)
         c.userOptions += kEntryAliasOption;
     c.sourceName = SourceFileName(p.source.path);
     c.modeOptions = p.options.mode;
@@ -263,7 +266,7 @@ std::optional<ProgramRun> RunBuild(HWND frame, const BuildPlan& p, const std::ws
 std::optional<int> Build(HWND frame, HWND editor, const BuildPlan& p, const std::wstring& tempFolder,
                          BuildScope& scope) {
     bool library = p.target.kind == "dll";
-    if (WantsTraceLibrary(p.text))
+    if (p.traceLibrary)
         CopyTraceLibrary();
     UpdateWindow(editor);
     std::wstring script = InSourceFolder(p, kEmbeddedResourceName);
@@ -336,15 +339,23 @@ void CompileAndRun(HWND frame, HWND editor, int command) {
         if (!SaveDocumentsForBuild(frame, editor, p.source.untitled))
             return;
     }
-    p.text = SciGetTextBytes(editor);
+    // Read where the component keeps the text, all at once: a source too big for a copy builds.
+    std::optional<std::string_view> text = SciTextView(editor);
+    if (!text) {
+        ShowMessage(frame, FileErrorText(2, ERROR_NOT_ENOUGH_MEMORY, 260) + L"\r\n" + p.source.title,
+                    MB_ICONERROR, UiTextWide(261));
+        return;
+    }
     if (builds)
-        p.resource = ResourceFromSource(p.text);
+        p.resource = ResourceFromSource(*text);
+    p.target = TargetFromSource(*text, p.source.path, command == IDM_RUN_COMPILE_DLL ? "dll" : "exe");
+    p.traceLibrary = WantsTraceLibrary(*text);
+    p.entryAlias = EntryPointHasAlias(*text);
     UpdateWindow(Application->GetMainToolbar());
     BuildScope scope(editor, p.source.untitled ? tempFolder : std::wstring());
     if (!p.source.folder.empty())
         SetCurrentDirectoryW(AnsiToWide(p.source.folder).c_str());
 
-    p.target = TargetFromSource(p.text, p.source.path, command == IDM_RUN_COMPILE_DLL ? "dll" : "exe");
     std::optional<std::string> compiler = CompilerForBuild(frame);
     if (!compiler)
         return;

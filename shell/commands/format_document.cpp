@@ -14,10 +14,14 @@
 #include "shell/bars/status_bar.h"
 #include "shell/documents/document_file_io.h"
 #include "shell/startup/temp_cleanup.h"
+#include "framework/room_seam.h"
 
 #include <commctrl.h>
 
 #include <cwctype>
+#include <new>
+#include <optional>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -177,11 +181,19 @@ std::wstring TempOutputFile(const std::wstring& folder) {
     return name;
 }
 
-FormatterResult RunWithProgress(std::string_view source, FormatterOptions& options) {
+// Nothing when the formatted text found no room: the file it was to be written to is not.
+std::optional<FormatterResult> RunWithProgress(std::string_view source, FormatterOptions& options) {
     HWND popup = CreateProgressPopup(nullptr, UiTextWide(278));
-    FormatterResult result = FormatSourceLines(source, options, [popup](int percent) {
-        SendMessageW(popup, PBM_SETPOS, WPARAM(percent), 0);
-    });
+    std::optional<FormatterResult> result;
+    try {
+        if (RoomStepRefused())
+            throw std::bad_alloc();
+        result = FormatSourceLines(source, options, [popup](int percent) {
+            SendMessageW(popup, PBM_SETPOS, WPARAM(percent), 0);
+        });
+    } catch (const std::bad_alloc&) {
+        result.reset();
+    }
     DestroyProgressPopup(popup);
     return result;
 }
@@ -208,19 +220,29 @@ bool UserAgrees() {
     return ShowMessage(boxOwner, question, MB_OKCANCEL | MB_ICONQUESTION, UiTextWide(17)) == IDOK;
 }
 
+void ShowReadBackFailure(HWND frame, DWORD error) {
+    ShowMessage(frame, UiTextWide(2) + L" " + std::to_wstring(error) + UiTextWide(18), MB_ICONERROR,
+                UiTextWide(19));
+}
+
 // The formatted text in place of the document's, as one undo step. The exchange file gained a
-// line end that the document did not have; it is taken off again.
+// line end that the document did not have; it is taken off again. The component must have room
+// for the new text first: a replacement it cannot finish would leave the document damaged.
 void PutBack(HWND frame, HWND editor, const std::wstring& exchange) {
     std::optional<std::string> text = ReadWholeFile(exchange);
     if (!text) {
-        ShowMessage(frame, UiTextWide(2) + L" " + std::to_wstring(GetLastError()) + UiTextWide(18),
-                    MB_ICONERROR, UiTextWide(19));
+        ShowReadBackFailure(frame, GetLastError());
         return;
     }
     if (text->size() >= 2 && text->compare(text->size() - 2, 2, "\r\n") == 0)
         text->resize(text->size() - 2);
-    if (*text == SciGetTextBytes(editor))
+    std::optional<std::string_view> shown = SciTextView(editor);
+    if (shown && *text == *shown)
         return;
+    if (!shown || !SciHasRoomFor(editor, text->size())) {
+        ShowReadBackFailure(frame, ERROR_NOT_ENOUGH_MEMORY);
+        return;
+    }
     SciSetTargetStart(editor, 0);
     SciSetTargetEnd(editor, SciGetTextLength(editor));
     SciReplaceTarget(editor, *text);
@@ -261,7 +283,10 @@ int FormatSourceFile(const std::wstring& path) {
               [&] { return !(output = TempOutputFile(folder)).empty(); });
     if (steps.Failed())
         return steps.Report();
-    FormatterResult result = RunWithProgress(*source, options);
+    std::optional<FormatterResult> formatted = RunWithProgress(*source, options);
+    FormatterResult result = formatted ? std::move(*formatted) : FormatterResult();
+    if (!formatted)
+        steps.Run(FormatFileStep::Write, output, [] { SetLastError(ERROR_NOT_ENOUGH_MEMORY); return false; });
     if (result.error == FormatterError::None) {
         steps.Run(FormatFileStep::Write, output, [&] { return WriteWholeFileBytes(output, result.text); });
         steps.Run(FormatFileStep::CopyBack, path,
@@ -300,8 +325,11 @@ void ReformatActiveDocument(HWND frame) {
     if (!UserAgrees())
         return;
     int line = SciLineFromPosition(editor, SciGetCurrentPos(editor)) + 1;
-    std::string text = SciGetTextBytes(editor) + "\r\n";
-    if (!WriteWholeFileBytes(exchange, text)) {
+    // Written from where the component keeps the text, so that no copy needs room.
+    std::optional<std::string_view> text = SciTextView(editor);
+    if (!text)
+        SetLastError(ERROR_NOT_ENOUGH_MEMORY);
+    if (!text || !WriteWholeFilePieces(exchange, {*text, "\r\n"})) {
         ShowFileFailure(frame, StepFailureText(FormatFileStep::Write, GetLastError()), exchange);
         DeleteFileW(exchange.c_str());
         return;

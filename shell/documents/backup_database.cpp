@@ -8,7 +8,10 @@
 #include "app/program_folder.h"
 #include "shell/documents/backup_rules.h"
 #include "app/message_box.h"
+#include "framework/room_seam.h"
 #include "trm/trm.h"
+
+#include <new>
 
 namespace {
 const char kBackupKeyName[] = "Backup File Name";
@@ -24,11 +27,18 @@ int CreateBackupDatabase(HWND, const std::wstring& path) {
     return trm_Create(path.c_str(), reinterpret_cast<const unsigned char*>(keySpec.data()), 0);
 }
 
-// 0 stored, else the record manager's error number. A record already under the name is
-// replaced, whatever its length.
-int StoreBackupRecord(HWND, int database, const std::string& name, const std::string& text) {
+// 0 stored, else the record manager's error number, or ERROR_NOT_ENOUGH_MEMORY when the record
+// finds no room. A record already under the name is replaced, whatever its length.
+int StoreBackupRecord(HWND, int database, const std::string& name, std::string_view text) {
     std::string key = BackupRecordKey(name);
-    std::string record = BackupRecord(name, text);
+    std::string record;
+    try {
+        if (RoomStepRefused())
+            throw std::bad_alloc();
+        record = BackupRecord(name, text);
+    } catch (const std::bad_alloc&) {
+        return ERROR_NOT_ENOUGH_MEMORY;
+    }
     int length = static_cast<int>(record.size());
     int result = trm_Insert(database, record.data(), length);
     if (result == TRM_KEY_PRESENT) {
@@ -42,7 +52,7 @@ int StoreBackupRecord(HWND, int database, const std::string& name, const std::st
 
 // The text as written to disk, stored under its backup name. The create result starts at 0, so
 // an existing database is simply opened.
-void StoreBackup(HWND owner, const std::string& name, const std::string& text) {
+void StoreBackup(HWND owner, const std::string& name, std::string_view text) {
     std::wstring path = BackupDatabasePath();
     int created = 0;
     if (GetFileAttributesW(path.c_str()) == INVALID_FILE_ATTRIBUTES)

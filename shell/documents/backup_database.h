@@ -4,8 +4,10 @@
 #include <windows.h>
 
 #include <string>
+#include <string_view>
 
 std::wstring BackupDatabasePath();
 int CreateBackupDatabase(HWND owner, const std::wstring& path);
-int StoreBackupRecord(HWND owner, int database, const std::string& name, const std::string& text);
-void StoreBackup(HWND owner, const std::string& name, const std::string& text);
+// ERROR_NOT_ENOUGH_MEMORY (8) when there is no room for the record, which holds the whole text.
+int StoreBackupRecord(HWND owner, int database, const std::string& name, std::string_view text);
+void StoreBackup(HWND owner, const std::string& name, std::string_view text);

@@ -1,6 +1,8 @@
 // Saving documents. The editor's bytes are written exactly (NULs included), after the backup
 // copy of the previous version and the optional trailing-blank trim; the old file survives any
-// failure (see document_file_io.cpp).
+// failure (see document_file_io.cpp). The bytes go to disk from the editing component's own text,
+// so a document that fills the process is still saved; a step that finds no room for a copy
+// (the trim, the backup record) is a failure to report, never an exception.
 #include "shell/documents/save_document.h"
 
 #include "app/language.h"
@@ -23,10 +25,14 @@
 #include "editing/editor_setup.h"
 #include "shell/bars/recent_files_menu.h"
 #include "app/message_box.h"
+#include "framework/room_seam.h"
 #include "shell/documents/save_filters.h"
 
 #include <commdlg.h>
 
+#include <new>
+#include <optional>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -62,12 +68,42 @@ std::wstring AskSavePath(const SaveTarget& target) {
     return name;
 }
 
-// The written text, the editor untouched: only the bytes on disk lose their trailing blanks.
-std::string TextToWrite(HWND editor) {
-    std::string text = SciGetTextBytes(editor);
-    if (Application->GetTrimTrailingBlanks() == 1)
-        text = TrimTrailingBlanks(text);
-    return text;
+// With the trim on, only the bytes on disk lose their trailing blanks (the editor keeps them):
+// a copy, made before any file changes. 0, or ERROR_NOT_ENOUGH_MEMORY when it finds no room.
+DWORD TrimmedCopy(HWND editor, std::optional<std::string>& trimmed) {
+    if (Application->GetTrimTrailingBlanks() != 1)
+        return 0;
+    try {
+        std::optional<std::string_view> shown = SciTextView(editor);
+        if (!shown || RoomStepRefused())
+            throw std::bad_alloc();
+        trimmed = TrimTrailingBlanks(*shown);
+    } catch (const std::bad_alloc&) {
+        return ERROR_NOT_ENOUGH_MEMORY;
+    }
+    return 0;
+}
+
+// The written text: the trimmed copy, or the component's own text read where it keeps it, at
+// the moment it is used, so that writing it needs no room for a copy.
+std::optional<std::string_view> TextToWrite(HWND editor, const std::optional<std::string>& trimmed) {
+    if (trimmed)
+        return std::string_view(*trimmed);
+    return SciTextView(editor);
+}
+
+// The write's own small needs (names, messages) finding no room fail it like any other error.
+DWORD WriteText(const std::wstring& path, std::string_view text) {
+    try {
+        return WriteWholeFile(path, text);
+    } catch (const std::bad_alloc&) {
+        return ERROR_NOT_ENOUGH_MEMORY;
+    }
+}
+
+int ReportWriteFailure(HWND owner, DWORD error, const std::wstring& path) {
+    ShowMessage(owner, FileErrorText(2, error, 255) + L"\r\n" + path, MB_ICONERROR, UiTextWide(256));
+    return 0;
 }
 
 // Two windows on one file would each overwrite the other's text; the other window keeps it.
@@ -101,6 +137,10 @@ int SaveDocument(HWND owner, HWND editor, int saveAs) {
         if (path.empty() || RefusedAsHeldElsewhere(owner, document, path))
             return 0;
     }
+    // Before the backup copy, so that no room for the trimmed copy leaves every file as it was.
+    std::optional<std::string> trimmed;
+    if (DWORD error = TrimmedCopy(editor, trimmed))
+        return ReportWriteFailure(owner, error, path);
 
     bool backup = Application->GetBackupEditorFiles() == 1 && TakesBackup(path);
     bool toDatabase = Application->GetSaveBackupFilesToDatabase() == 1;
@@ -112,16 +152,13 @@ int SaveDocument(HWND owner, HWND editor, int saveAs) {
             CopyFileW(path.c_str(), backupFile.c_str(), FALSE);
     }
 
-    std::string text = TextToWrite(editor);
-    if (DWORD error = WriteWholeFile(path, text)) {
-        ShowMessage(owner, FileErrorText(2, error, 255) + L"\r\n" + path, MB_ICONERROR,
-                    UiTextWide(256));
-        return 0;
-    }
+    std::optional<std::string_view> text = TextToWrite(editor, trimmed);
+    if (DWORD error = text ? WriteText(path, *text) : ERROR_NOT_ENOUGH_MEMORY)
+        return ReportWriteFailure(owner, error, path);
     SciSetSavePoint(editor);
 
-    if (backup && toDatabase)
-        StoreBackup(owner, WideToAnsi(BackupNameOf(backupFile)), text);
+    if (backup && toDatabase && (text = TextToWrite(editor, trimmed)))
+        StoreBackup(owner, WideToAnsi(BackupNameOf(backupFile)), *text);
     std::wstring lowerExtension = LowerAscii(ExtensionOf(path));
     if (Application->GetSaveBookmarksToFile() == 1 && lowerExtension != L".vrbmk" &&
         lowerExtension != L".bak")
@@ -157,7 +194,7 @@ void SaveAllDocuments(HWND owner) {
 }
 
 // 1 when the editor's text was written to the name in the temporary folder, which stays the
-// current folder; no trim, no backup, no save point.
+// current folder; no trim, no backup, no save point. A failure names the copy's path.
 int SaveToTempFile(HWND owner, HWND editor, const std::wstring& fileName) {
     if (fileName.empty())
         return 0;
@@ -165,8 +202,10 @@ int SaveToTempFile(HWND owner, HWND editor, const std::wstring& fileName) {
     DWORD length = GetTempPathW(MAX_PATH + 1, buffer);
     std::wstring folder(buffer, length <= MAX_PATH ? length : 0);
     SetCurrentDirectoryW(folder.c_str());
-    if (DWORD error = WriteWholeFile(folder + fileName, SciGetTextBytes(editor))) {
-        ShowMessage(owner, FileErrorText(2, error, 260), MB_ICONERROR, UiTextWide(261));
+    const std::wstring path = folder + fileName;
+    std::optional<std::string_view> text = SciTextView(editor);
+    if (DWORD error = text ? WriteText(path, *text) : ERROR_NOT_ENOUGH_MEMORY) {
+        ShowMessage(owner, FileErrorText(2, error, 260) + L"\r\n" + path, MB_ICONERROR, UiTextWide(261));
         return 0;
     }
     return 1;

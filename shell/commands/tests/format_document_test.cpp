@@ -4,6 +4,7 @@
 // missing and unformattable files.
 #include "shell/commands/format_document.h"
 
+#include "framework/room_seam.h"
 #include "shell/commands/progress_popup.h"
 #include "shell/documents/open_document.h"
 #include "testing/document_fixture.h"
@@ -275,6 +276,46 @@ TEST_F(FormatDocumentTest, AFailedFileStepIsShownAndLeavesTheDocument) {
         EXPECT_EQ(TempFilesNamedFmt(), fmtFiles) << what;
     }
     EXPECT_NE(boxes_.asked[1].text.find(L"T255\r\n" + exchange), std::wstring::npos);
+}
+
+// Each step that needs room for a copy of the text finds none in turn: the read of the copy to
+// format, the formatted text, its read back and the editing component's room for it. The step's
+// error is told and the document, the exchange file and the temporary files are as they were;
+// the document's text goes to the exchange file with no copy of it.
+TEST_F(FormatDocumentTest, NoRoomAtAnyStepIsToldAndLeavesTheDocument) {
+    const std::wstring exchange = ReformatTempFile();
+    const std::wstring steps[] = {
+        L"T2 8T245\r\n" + exchange + L".bak",
+        L"T2 8T255\r\n" + UserTempFolder() + L"fmt",
+        L"T2 8T18",
+        L"T2 8T18",
+    };
+    HWND document = Open(L"demo.bas", kSource);
+    int fmtFiles = TempFilesNamedFmt();
+    for (int step = 1; step <= 4; ++step) {
+        SCOPED_TRACE(step);
+        CaretToLine(document, 1);
+        boxes_.asked.clear();
+        boxes_.answers = {IDOK};
+        RefuseRoomAtStep(step);
+        ReformatActiveDocument(frameWindow_);
+        RefuseRoomAtStep(0);
+        ASSERT_EQ(boxes_.asked.size(), 2u);
+        EXPECT_EQ(boxes_.asked[1].text.rfind(steps[step - 1], 0), 0u) << boxes_.asked[1].text;
+        EXPECT_EQ(boxes_.asked[1].caption, L"T19");
+        EXPECT_EQ(boxes_.asked[1].style, UINT(MB_ICONERROR));
+        EXPECT_EQ(TextOf(document), kSource);
+        EXPECT_EQ(SciGetModify(EditorOf(document)), 0);
+        EXPECT_EQ(CaretLine(document), 1);
+        EXPECT_FALSE(FileThere(exchange));
+        EXPECT_FALSE(FileThere(exchange + L".bak"));
+        EXPECT_EQ(TempFilesNamedFmt(), fmtFiles);
+    }
+    boxes_.asked.clear();
+    boxes_.answers = {IDOK};
+    ReformatActiveDocument(frameWindow_);
+    EXPECT_EQ(TextOf(document), kFormatted);
+    EXPECT_EQ(boxes_.asked.size(), 1u);
 }
 
 // A temporary folder longer than the system takes is none: the command refuses before asking,

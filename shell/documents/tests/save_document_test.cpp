@@ -7,6 +7,8 @@
 #include "shell/documents/backup_database.h"
 #include "shell/documents/document_file_io.h"
 #include "shell/documents/open_document.h"
+#include "framework/room_seam.h"
+#include "third_party/scite-src/scintilla/include/Scintilla.h"
 #include "trm/trm.h"
 
 #include <commdlg.h>
@@ -176,6 +178,115 @@ TEST_F(SaveTest, AFailureAfterTheNewFileWasBegunKeepsTheOldFileAndRemovesTheNewO
     // The seam fails one write only: the next save goes through.
     EXPECT_EQ(SaveDocument(frameWindow_, EditorOf(doc), 0), -1);
     EXPECT_EQ(ReadBytes(Path(L"prog.bas")), "the new text");
+}
+
+// Every way a document is written, with no room at the one step of a save that needs a copy of
+// the text (the trim): the write error with the file's name, the document open and modified, the
+// file and its folder as they were. Without the trim no way asks for room at all: the bytes go
+// to disk from the editing component's own text. The compile's copy of an untitled document
+// is written the same way.
+TEST_F(SaveTest, NoRoomForTheTextIsTheWriteErrorAndAWriteWithoutTheTrimNeedsNone) {
+    enum class Way { Save, SaveAs, SaveAll, Close };
+    const Way ways[] = {Way::Save, Way::SaveAs, Way::SaveAll, Way::Close};
+    for (bool trim : {true, false}) {
+        Application->SetTrimTrailingBlanks(trim ? 1 : 0);
+        for (Way way : ways) {
+            SCOPED_TRACE(std::string(trim ? "trim" : "no trim") + ", way " + std::to_string(static_cast<int>(way)));
+            boxes_.asked.clear();
+            HWND doc = OpenWith(L"prog.bas", "on disk", "edited  \r\n");
+            const std::wstring path = Path(L"prog.bas");
+            const std::wstring chosen = Path(L"other.bas");
+            const std::wstring written = way == Way::SaveAs ? chosen : path;
+            RefuseRoomAtStep(1);
+            bool saved = false;
+            switch (way) {
+            case Way::Save:
+                saved = SaveDocument(frameWindow_, EditorOf(doc), 0) == -1;
+                break;
+            case Way::SaveAs:
+                chosen_ = {chosen};
+                saved = SaveDocument(frameWindow_, EditorOf(doc), 1) == -1;
+                break;
+            case Way::SaveAll:
+                SaveAllDocuments(frameWindow_);
+                saved = !SciGetModify(EditorOf(doc));
+                break;
+            case Way::Close:
+                boxes_.answers = {IDYES};
+                saved = CloseDocument(doc);
+                break;
+            }
+            const bool refusalLeft = RoomStepRefused();
+            RefuseRoomAtStep(0);
+            EXPECT_EQ(saved, !trim);
+            EXPECT_EQ(refusalLeft, !trim) << "a save without the trim asked for room";
+            const size_t question = way == Way::Close ? 1 : 0;
+            if (trim) {
+                ASSERT_EQ(boxes_.asked.size(), question + 1);
+                EXPECT_EQ(boxes_.asked[question].text, L"T2 8T255\r\n" + written);
+                EXPECT_EQ(boxes_.asked[question].caption, L"T256");
+                EXPECT_EQ(ReadBytes(path), "on disk");
+                EXPECT_EQ(FilesIn(folder_), std::vector<std::wstring>{L"prog.bas"});  // no backup copy
+                ASSERT_TRUE(IsWindow(doc));
+                EXPECT_EQ(TextOf(doc), "edited  \r\n");
+                EXPECT_TRUE(SciGetModify(EditorOf(doc)));
+                EXPECT_EQ(GetWindowTextString(doc), path);
+                EXPECT_EQ(SendMessageW(EditorOf(doc), SCI_GETSTATUS, 0, 0), 0);
+                EXPECT_EQ(DocumentCount(), 1);
+            } else {
+                EXPECT_EQ(boxes_.asked.size(), question);
+                EXPECT_EQ(ReadBytes(written), "edited  \r\n");
+            }
+            EXPECT_TRUE(dialogs_.size() <= 1u);
+            dialogs_.clear();
+            if (IsWindow(doc))
+                MdiDestroy(client_, doc);
+            DeleteFileW(chosen.c_str());
+            DeleteFileW((path + L".bak").c_str());
+        }
+    }
+
+    HWND untitled = CreateEditorChild("Untitled7.bas");
+    SciAddText(EditorOf(untitled), "temp copy  \r\n");
+    wchar_t previous[MAX_PATH];
+    GetCurrentDirectoryW(MAX_PATH, previous);
+    RefuseRoomAtStep(1);
+    EXPECT_EQ(SaveToTempFile(frameWindow_, EditorOf(untitled), L"Untitled7.bas"), 1);
+    EXPECT_TRUE(RoomStepRefused());
+    RefuseRoomAtStep(0);
+    wchar_t temp[MAX_PATH + 1];
+    const std::wstring copy = std::wstring(temp, GetTempPathW(MAX_PATH + 1, temp)) + L"Untitled7.bas";
+    EXPECT_EQ(ReadBytes(copy), "temp copy  \r\n");
+    DeleteFileW(copy.c_str());
+    SetCurrentDirectoryW(previous);
+}
+
+// The backup record is the one step after the write that needs room (the record holds the text):
+// the save stands, and the record's failure is told as any backup database failure is.
+TEST_F(SaveTest, NoRoomForTheBackupRecordIsToldAndTheSaveStands) {
+    std::wstring dbFolder = ProgramFolder() + L"\\VIRN_BACKUPMGR";
+    RemoveTree(dbFolder);
+    ASSERT_TRUE(CreateDirectoryW(dbFolder.c_str(), nullptr));
+    Application->SetSaveBackupFilesToDatabase(1);
+    HWND doc = OpenWith(L"prog.bas", "on disk", "first");
+    ASSERT_EQ(SaveDocument(frameWindow_, EditorOf(doc), 0), -1);  // makes the database
+    ASSERT_EQ(SaveDocument(frameWindow_, EditorOf(doc), 0), -1);  // stores "first"
+    ReplaceText(EditorOf(doc), "second");
+    RefuseRoomAtStep(1);
+    EXPECT_EQ(SaveDocument(frameWindow_, EditorOf(doc), 0), -1);
+    RefuseRoomAtStep(0);
+    EXPECT_EQ(ReadBytes(Path(L"prog.bas")), "second");
+    EXPECT_FALSE(SciGetModify(EditorOf(doc)));
+    ASSERT_EQ(boxes_.asked.size(), 1u);
+    EXPECT_EQ(boxes_.asked[0].text, L"T28T259");
+    EXPECT_EQ(boxes_.asked[0].caption, L"T257");
+    int db = trm_Open(BackupDatabasePath().c_str(), 1);
+    ASSERT_GE(db, 1);
+    char buffer[256] = {};
+    int length = trm_GetFirst(db, 1, buffer, sizeof buffer);
+    EXPECT_EQ(std::string(buffer, length), "prog.bas" + std::string(52, ' ') + "first");
+    trm_Close(db);
+    RemoveTree(dbFolder);
 }
 
 TEST_F(SaveTest, SaveAsOfABackgroundUntitledDocumentRenamesThatDocument) {

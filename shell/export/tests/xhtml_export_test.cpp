@@ -4,9 +4,12 @@
 
 #include "app/command_ids.h"
 #include "app/virn.h"
+#include "framework/room_seam.h"
 #include "framework/sci_interface.h"
 #include "shell/export/ansi_code_page.h"
 #include "testing/editor_frame.h"
+#include "testing/numbered_texts.h"
+#include "third_party/scite-src/scintilla/include/Scintilla.h"
 
 #include <gtest/gtest.h>
 
@@ -79,6 +82,44 @@ TEST_F(XhtmlExport, NothingToExportGivesNoPageAndNoDocument) {
     NewSource("");
     EXPECT_EQ(ExportDocumentToXhtml(1, 0), "");
     EXPECT_EQ(frame_->DocumentWindows(), 1);
+}
+
+// No room for the page, or in the new document for it: the export's write error with the page's
+// name and no new document; printing makes no page and names the document. The source stays as
+// it was, and with room the same export goes through.
+TEST_F(XhtmlExport, NoRoomForThePageIsTheWriteErrorAndMakesNoDocument) {
+    const std::vector<std::string> texts = UiText;
+    UseNumberedTexts();
+    HWND source = NewSource("print x\r\n");
+    HWND editor = Application->GetActiveEditor();
+    BoxAnswers boxes;
+    struct Row { int command; int step; std::wstring text; } rows[] = {
+        {IDM_EDIT_EXPORT_XHTML, 1, L"T2 8T255\r\nUntitled2.html"},
+        {IDM_EDIT_EXPORT_XHTML, 2, L"T2 8T255\r\nUntitled3.html"},
+        {IDM_FILE_PRINT, 1, L"T2 8\r\nUntitled1.bas"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.step);
+        boxes.asked.clear();
+        RefuseRoomAtStep(row.step);
+        SendMessageW(frame_->window, WM_COMMAND, row.command, 0);
+        DrainMessages();
+        RefuseRoomAtStep(0);
+        ASSERT_EQ(boxes.asked.size(), 1u);
+        EXPECT_EQ(boxes.asked[0].text, row.text);
+        EXPECT_EQ(boxes.asked[0].style, UINT(MB_ICONERROR));
+        EXPECT_EQ(frame_->DocumentWindows(), 1);
+        EXPECT_EQ(frame_->ActiveDocument(), source);
+        EXPECT_EQ(SciGetTextBytes(editor), "print x\r\n");
+        EXPECT_EQ(SendMessageW(editor, SCI_GETSTATUS, 0, 0), 0);
+    }
+    boxes.asked.clear();
+    SendMessageW(frame_->window, WM_COMMAND, IDM_EDIT_EXPORT_XHTML, 0);
+    DrainMessages();
+    EXPECT_TRUE(boxes.asked.empty());
+    EXPECT_EQ(frame_->DocumentWindows(), 2);
+    EXPECT_NE(SciGetTextBytes(Application->GetActiveEditor()).find("PRINT</span>"), std::string::npos);
+    UiText = texts;
 }
 
 TEST_F(XhtmlExport, UnicodeDocumentsGiveAUtf8Page) {

@@ -1,7 +1,8 @@
 // A real VIRN.exe is handed files of several hundred MB: the first fits and opens whole, a second
 // of the same size finds no room in the 32-bit process and is the read error with its name. The
 // editor keeps running, and the document with an unsaved edit and the first big one stay as they
-// were.
+// were. A big document edited by a typed key is saved whole by Ctrl+S, though the process has no
+// room for a second copy of its text.
 #include "testing/editor_process.h"
 #include "testing/test_files.h"
 #include "third_party/scite-src/scintilla/include/Scintilla.h"
@@ -41,11 +42,37 @@ bool WriteBigFile(const std::wstring& path, ULONGLONG size) {
     return ok;
 }
 
+// `count` bytes of the file from `offset` on; shorter at its end.
+std::string BytesAt(const std::wstring& path, ULONGLONG offset, DWORD count) {
+    std::string bytes(count, '\0');
+    HANDLE file = CreateFileW(path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE)
+        return std::string();
+    LARGE_INTEGER at;
+    at.QuadPart = static_cast<LONGLONG>(offset);
+    DWORD read = 0;
+    if (!SetFilePointerEx(file, at, nullptr, FILE_BEGIN) || !ReadFile(file, bytes.data(), count, &read, nullptr))
+        read = 0;
+    CloseHandle(file);
+    bytes.resize(read);
+    return bytes;
+}
+
+ULONGLONG FileSize(const std::wstring& path) {
+    WIN32_FILE_ATTRIBUTE_DATA data = {};
+    if (!GetFileAttributesExW(path.c_str(), GetFileExInfoStandard, &data))
+        return 0;
+    return (static_cast<ULONGLONG>(data.nFileSizeHigh) << 32) | data.nFileSizeLow;
+}
+
+bool EnoughDiskFor(const EditorProcess& editor, ULONGLONG bytes) {
+    ULARGE_INTEGER free = {};
+    return GetDiskFreeSpaceExW(editor.Path(L"").c_str(), &free, nullptr, nullptr) && free.QuadPart > bytes;
+}
+
 TEST(BigFile, ASecondBigFileThatFindsNoRoomIsTheReadErrorAndTheEditorKeepsEveryDocument) {
     EditorProcess editor(L"virn big file");
-    ULARGE_INTEGER free = {};
-    ASSERT_TRUE(GetDiskFreeSpaceExW(editor.Path(L"").c_str(), &free, nullptr, nullptr));
-    ASSERT_GT(free.QuadPart, 4 * kBigSize) << "too little free disk space";
+    ASSERT_TRUE(EnoughDiskFor(editor, 4 * kBigSize)) << "too little free disk space";
     editor.Setting(L"Editor options", L"AllowMultipleInstances", L"1");
     const std::wstring small = editor.Path(L"doc.bas");
     const std::wstring first = editor.Path(L"big one.bas");
@@ -85,6 +112,40 @@ TEST(BigFile, ASecondBigFileThatFindsNoRoomIsTheReadErrorAndTheEditorKeepsEveryD
     EXPECT_NE(SendMessageW(edited, SCI_GETMODIFY, 0, 0), 0);
     EXPECT_EQ(SendMessageW(edited, SCI_GETLENGTH, 0, 0), editedLength);
     EXPECT_EQ(static_cast<ULONGLONG>(SendMessageW(big, SCI_GETLENGTH, 0, 0)), kBigSize);
+}
+
+TEST(BigFile, CtrlSOnABigEditedDocumentWritesTheFileWhole) {
+    EditorProcess editor(L"virn big save");
+    ASSERT_TRUE(EnoughDiskFor(editor, 3 * kBigSize)) << "too little free disk space";
+    editor.Setting(L"Editor options", L"BackupEditorFiles", L"0");
+    const std::wstring big = editor.Path(L"big.bas");
+    ASSERT_TRUE(WriteBigFile(big, kBigSize));
+    const std::string tail = BytesAt(big, kBigSize - 64, 64);
+    ASSERT_EQ(editor.Start({big}), "");
+    HWND document = editor.Document(big);
+    HWND shown = EditorProcess::EditorOf(document);
+    ASSERT_EQ(static_cast<ULONGLONG>(SendMessageW(shown, SCI_GETLENGTH, 0, 0)), kBigSize);
+
+    editor_process::PressKey(VK_DELETE);  // an edit that needs no room: the first byte goes
+    ASSERT_TRUE(WaitUntil([&] { return SendMessageW(shown, SCI_GETMODIFY, 0, 0) != 0; }, 30000));
+    editor_process::PressKeys({VK_CONTROL}, 'S');
+    HWND box = nullptr;
+    WaitUntil([&] {
+        return SendMessageW(shown, SCI_GETMODIFY, 0, 0) == 0 || (box = editor.VisibleWindow(L"#32770")) != nullptr ||
+               WaitForSingleObject(editor.Process(), 0) == WAIT_OBJECT_0;
+    }, 120000);
+    ASSERT_EQ(WaitForSingleObject(editor.Process(), 0), static_cast<DWORD>(WAIT_TIMEOUT)) << "the editor ended";
+    std::wstring text = box ? BoxText(box) : std::wstring();
+    EXPECT_EQ(box, nullptr) << std::string(text.begin(), text.end());
+    EXPECT_EQ(SendMessageW(shown, SCI_GETMODIFY, 0, 0), 0);
+    EXPECT_EQ(SendMessageW(shown, SCI_GETSTATUS, 0, 0), 0);
+    EXPECT_EQ(static_cast<ULONGLONG>(SendMessageW(shown, SCI_GETLENGTH, 0, 0)), kBigSize - 1);
+    EXPECT_EQ(FileSize(big), kBigSize - 1);
+    EXPECT_EQ(BytesAt(big, 0, 12), "rint \"a line");
+    EXPECT_EQ(BytesAt(big, kBigSize - 1 - 64, 64), tail);
+    EXPECT_EQ(editor.Documents().size(), 1u);
+    if (box)
+        PostMessageW(box, WM_COMMAND, IDOK, 0);
 }
 
 }  // namespace
