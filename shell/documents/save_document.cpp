@@ -24,6 +24,7 @@
 #include "shell/bars/recent_files_menu.h"
 #include "app/message_box.h"
 #include "shell/documents/save_filters.h"
+#include "shell/documents/scratch_files.h"
 
 #include <commdlg.h>
 
@@ -108,8 +109,9 @@ int SaveDocument(HWND owner, HWND editor, int saveAs) {
     if (backup) {
         backupFile = BackupFileName(path, Application->GetAddDateTimeToBackupFiles() == 1, Now());
         // Before the new text is written, so that the copy holds the previous version.
+        // A backup that cannot be made leaves the previous one and does not stop the save.
         if (!toDatabase && IsFile(path))
-            CopyFileW(path.c_str(), backupFile.c_str(), FALSE);
+            (void)MakeBackupCopy(path, backupFile);
     }
 
     std::string text = TextToWrite(editor);
@@ -169,5 +171,6 @@ int SaveToTempFile(HWND owner, HWND editor, const std::wstring& fileName) {
         ShowMessage(owner, FileErrorText(2, error, 260), MB_ICONERROR, UiTextWide(261));
         return 0;
     }
+    NoteScratchFile(ScratchKind::CompileCopy, folder + fileName);  // the next start deletes it
     return 1;
 }
