@@ -287,11 +287,14 @@ DWORD WriteInPlace(const std::wstring& path, std::string_view bytes, FileHandle 
     if (StopsHere())
         return kStopped;
     FileHandle file = OpenExclusive(path, GENERIC_WRITE, OPEN_EXISTING);
-    if (!file)
+    if (!file) {  // untouched: the copy has nothing to put back
         error = GetLastError();
+        DeleteFileW(sibling.c_str());
+        DropScratchFile(sibling);
+        return error;
+    }
     // Over the old bytes and only then past them: the old bytes go back without more room.
-    if (!error)
-        error = WriteAll(file.get(), bytes, stop);
+    error = WriteAll(file.get(), bytes, stop);
     if (stop)
         return kStopped;
     if (!error && !SetEndOfFile(file.get()))

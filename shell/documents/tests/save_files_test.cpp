@@ -192,6 +192,9 @@ TEST_F(SaveFilesTest, ASaveStoppedAtAnyMomentLosesNothingAndLeavesNothingForGood
             boxes_.asked.clear();
             bool stopped = WriteWasStopped();
             std::string now = ReadBytes(holder);
+            if (row.mode == 0644) {  // replaced in one step, never written in place
+                EXPECT_TRUE(now == old || now == edited) << now.size() << " bytes";
+            }
             if (now != old && now != edited) {
                 Names names = FilesIn(folder_);
                 EXPECT_TRUE(std::any_of(names.begin(), names.end(),
