@@ -6,9 +6,14 @@
 # so that CTest can run them side by side.
 set(VIRN_TEST_HELPERS_DIR ${CMAKE_BINARY_DIR}/tests/helpers)
 
-# Registers a GoogleTest program that the build makes as target NAME.
+# Registers a GoogleTest program that the build makes as target NAME; with SMALL_DISK_KB it runs
+# with a small file system of its own (tools/with-small-disk.sh).
 function(virn_add_test name)
+  cmake_parse_arguments(T "" "SMALL_DISK_KB" "" ${ARGN})
   set(runner bash ${CMAKE_SOURCE_DIR}/tools/run-test.sh)
+  if(T_SMALL_DISK_KB)
+    list(PREPEND runner bash ${CMAKE_SOURCE_DIR}/tools/with-small-disk.sh ${T_SMALL_DISK_KB})
+  endif()
   if(WIN32)
     list(APPEND runner --wine ${CMAKE_BINARY_DIR} --helpers ${VIRN_TEST_HELPERS_DIR})
   endif()
@@ -42,12 +47,12 @@ function(virn_wine_test name)
   if(NOT WIN32)
     return()
   endif()
-  cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(T "" "SMALL_DISK_KB" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE ${T_LIBS} testing_main)
   target_link_options(${name} PRIVATE -static)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   add_dependencies(${name} SciLexer)
   virn_program_dir_definition(${name})
-  virn_add_test(${name})
+  virn_add_test(${name} SMALL_DISK_KB ${T_SMALL_DISK_KB})
 endfunction()

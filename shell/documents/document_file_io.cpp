@@ -1,17 +1,26 @@
 // Whole-file reads and writes. Files are opened without sharing, as every file of the editor is.
 // A read asks for write rights too when the file grants them, so a file another program is
-// writing is not read half-done. A write never loses the old file: the new content goes to a
-// file beside it, which then replaces it in one step, so a failure at any point (disk full,
-// read-only file or folder, a vanished path) leaves the old file as it was.
+// writing is not read half-done. A write changes the file's bytes and nothing else about it:
+// - a plain file (one name, no link through it, and a new file would get its mode and owner)
+//   gets a new file beside it that then replaces it in one step, so a failure or a kill at any
+//   point leaves the old bytes or the new ones;
+// - any other file is written in place, after a whole copy of its old bytes beside it, which a
+//   failure puts back and a kill leaves for the next save or start to put back.
+// The file beside it has a short name (a long document name still has room) and is listed as
+// scratch (scratch_files.h) from before it exists until it is gone.
 #include "shell/documents/document_file_io.h"
 
 #include "app/language.h"
+#include "framework/host_file_facts.h"
 #include "framework/room_seam.h"
+#include "shell/documents/scratch_files.h"
+#include "shell/documents/write_method.h"
 
 #include <climits>
 #include <exception>
 #include <new>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -59,22 +68,49 @@ DWORD CheckWritable(const std::wstring& path) {
     return 0;
 }
 
-// A new file beside the target, so that the final rename stays on one volume.
+// Seam: the moment at which the next write stops as if killed, counted across its steps.
+int stopAtMoment = 0;
+int momentsPassed = 0;
+bool stopped = false;
+
+bool StopsHere() {
+    if (stopAtMoment == 0 || ++momentsPassed < stopAtMoment)
+        return false;
+    stopAtMoment = 0;
+    stopped = true;
+    return true;
+}
+
+std::wstring FolderOf(const std::wstring& path) {
+    size_t slash = path.find_last_of(L"\\/");
+    return slash == std::wstring::npos ? std::wstring() : path.substr(0, slash + 1);
+}
+
+// A new file beside the target, so that the final rename stays on one volume, listed before it
+// is made. Null when it cannot be made (the error says why) or when the write stopped.
 FileHandle CreateSibling(const std::wstring& path, std::wstring& sibling, DWORD& error) {
-    for (unsigned n = GetTickCount() & 0xFFFF, tries = 0; tries < 100; ++n, ++tries) {
-        sibling = path + L".~" + std::to_wstring(n);
-        HANDLE h = CreateFileW(sibling.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+    std::wstring folder = FolderOf(path);
+    unsigned seed = GetTickCount() ^ (GetCurrentProcessId() << 16);
+    for (unsigned tries = 0; tries < 100; ++tries) {
+        wchar_t name[24];
+        wsprintfW(name, L"~vrn%08x.tmp", seed + tries * 7919u);
+        sibling = folder + name;
+        NoteScratchFile(ScratchKind::NewBytes, sibling, path);
+        if (StopsHere())
+            return nullptr;
+        HANDLE h = CreateFileW(sibling.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, CREATE_NEW,
                                FILE_ATTRIBUTE_NORMAL, nullptr);
         if (h != INVALID_HANDLE_VALUE)
             return FileHandle(h);
         error = GetLastError();
+        DropScratchFile(sibling);
         if (error != ERROR_FILE_EXISTS && error != ERROR_ALREADY_EXISTS)
             return nullptr;
     }
     return nullptr;
 }
 
-DWORD WriteAll(HANDLE file, std::string_view bytes) {
+DWORD WritePart(HANDLE file, std::string_view bytes) {
     while (!bytes.empty()) {
         DWORD part = bytes.size() < kChunk ? static_cast<DWORD>(bytes.size()) : kChunk;
         DWORD written = 0;
@@ -84,7 +120,60 @@ DWORD WriteAll(HANDLE file, std::string_view bytes) {
             return ERROR_WRITE_FAULT;
         bytes.remove_prefix(written);
     }
+    return 0;
+}
+
+// Half, a moment, the rest: a kill can come in the middle of the bytes.
+DWORD WriteAll(HANDLE file, std::string_view bytes, bool& stop) {
+    size_t half = bytes.size() / 2;
+    if (DWORD error = WritePart(file, bytes.substr(0, half)))
+        return error;
+    if ((stop = StopsHere()))
+        return 0;
+    if (DWORD error = WritePart(file, bytes.substr(half)))
+        return error;
     return FlushFileBuffers(file) ? 0 : GetLastError();
+}
+
+// The file's bytes at `path` into `to`, from its start; a moment after the first chunk.
+DWORD CopyBytes(const std::wstring& path, HANDLE to, bool& stop) {
+    FileHandle from = OpenExclusive(path, GENERIC_READ, OPEN_EXISTING);
+    if (!from)
+        return GetLastError();
+    std::vector<char> buffer(kChunk);
+    for (bool first = true;; first = false) {
+        DWORD got = 0;
+        if (!ReadFile(from.get(), buffer.data(), kChunk, &got, nullptr))
+            return GetLastError();
+        if (got == 0)
+            break;
+        if (DWORD error = WritePart(to, std::string_view(buffer.data(), got)))
+            return error;
+        if (first && (stop = StopsHere()))
+            return 0;
+    }
+    return FlushFileBuffers(to) ? 0 : GetLastError();
+}
+
+FileFacts FactsOf(const std::wstring& path) {
+    FileFacts facts;
+    HostFileFacts host = ReadHostFileFacts(path);
+    facts.hostKnown = host.known;
+    facts.symlink = host.symlink;
+    facts.mode = host.mode;
+    facts.uid = host.uid;
+    facts.gid = host.gid;
+    DWORD attributes = GetFileAttributesW(path.c_str());
+    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_REPARSE_POINT))
+        facts.symlink = true;
+    HANDLE h = CreateFileW(path.c_str(), FILE_READ_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                           nullptr, OPEN_EXISTING, 0, nullptr);
+    BY_HANDLE_FILE_INFORMATION info = {};
+    // Unknown counts as another name: the file is then written in place, which loses nothing.
+    facts.links = h != INVALID_HANDLE_VALUE && GetFileInformationByHandle(h, &info) ? info.nNumberOfLinks : 2;
+    if (h != INVALID_HANDLE_VALUE)
+        CloseHandle(h);
+    return facts;
 }
 
 // ReplaceFileW keeps the old file's attributes and creation time; a plain rename serves when
@@ -150,26 +239,155 @@ FileRead ReadWholeFile(const std::wstring& path, MissingFile missing) {
     return result;
 }
 
+namespace {
+
+constexpr DWORD kStopped = ERROR_PROCESS_ABORTED;
+
+// The new bytes into the sibling, which then replaces the file.
+DWORD ReplaceWithSibling(const std::wstring& path, std::string_view bytes, FileHandle file,
+                         const std::wstring& sibling) {
+    bool stop = false;
+    DWORD error = WriteAll(file.get(), bytes, stop);
+    if (stop)
+        return kStopped;
+    if (!error)
+        error = InjectedFailure(WriteStep::Writing);
+    file.reset();
+    if (!error && StopsHere())
+        return kStopped;
+    if (!error)
+        error = InjectedFailure(WriteStep::Replacing);
+    if (!error)
+        error = PutInPlace(sibling, path);
+    if (StopsHere())
+        return kStopped;
+    if (error)
+        DeleteFileW(sibling.c_str());
+    DropScratchFile(sibling);
+    return error;
+}
+
+// The old bytes into the sibling, then the new bytes into the file itself; on a failure there
+// the old bytes go back.
+DWORD WriteInPlace(const std::wstring& path, std::string_view bytes, FileHandle copy,
+                   const std::wstring& sibling) {
+    bool stop = false;
+    DWORD error = CopyBytes(path, copy.get(), stop);
+    if (stop)
+        return kStopped;
+    copy.reset();
+    if (error) {
+        DeleteFileW(sibling.c_str());
+        DropScratchFile(sibling);
+        return error;
+    }
+    if (StopsHere())
+        return kStopped;
+    NoteScratchFile(ScratchKind::OldBytes, sibling, path);
+    if (StopsHere())
+        return kStopped;
+    FileHandle file = OpenExclusive(path, GENERIC_WRITE, OPEN_EXISTING);
+    if (!file) {  // untouched: the copy has nothing to put back
+        error = GetLastError();
+        DeleteFileW(sibling.c_str());
+        DropScratchFile(sibling);
+        return error;
+    }
+    // Over the old bytes and only then past them: the old bytes go back without more room.
+    error = WriteAll(file.get(), bytes, stop);
+    if (stop)
+        return kStopped;
+    if (!error && !SetEndOfFile(file.get()))
+        error = GetLastError();
+    if (!error)
+        error = InjectedFailure(WriteStep::Writing);
+    file.reset();
+    if (StopsHere())
+        return kStopped;
+    if (!error || RestoreOldBytes(sibling, path)) {
+        DeleteFileW(sibling.c_str());
+        if (StopsHere())
+            return kStopped;
+        DropScratchFile(sibling);
+    }
+    return error;
+}
+
+bool ReplacingKeeps(const std::wstring& path, const std::wstring& sibling) {
+    return ReplacingKeepsTheFile(FactsOf(path), FactsOf(sibling));
+}
+
+}  // namespace
+
 // 0 when the file holds exactly the bytes, else the Windows error number.
 DWORD WriteWholeFile(const std::wstring& path, std::string_view bytes) {
+    if (stopped)
+        return kStopped;
+    ClearScratchFiles(ScratchListFolder(), false);
     if (DWORD error = CheckWritable(path))
         return error;
     std::wstring sibling;
     DWORD error = 0;
     FileHandle file = CreateSibling(path, sibling, error);
+    if (stopped)
+        return kStopped;
     if (!file)
         return error ? error : ERROR_CANNOT_MAKE;
-    error = WriteAll(file.get(), bytes);
+    if (StopsHere())
+        return kStopped;
+    if (Exists(path) && !ReplacingKeeps(path, sibling))
+        error = WriteInPlace(path, bytes, std::move(file), sibling);
+    else
+        error = ReplaceWithSibling(path, bytes, std::move(file), sibling);
     if (!error)
-        error = InjectedFailure(WriteStep::Writing);
+        ForgetCompileCopy(path);
+    return error;
+}
+
+// A whole copy of the file, or none: the copy is made beside the backup and replaces it only
+// once complete, so the previous backup stays until then.
+DWORD MakeBackupCopy(const std::wstring& path, const std::wstring& backup) {
+    if (stopped)
+        return kStopped;
+    ClearScratchFiles(ScratchListFolder(), false);
+    if (DWORD error = CheckWritable(backup))
+        return error;
+    std::wstring sibling;
+    DWORD error = 0;
+    FileHandle file = CreateSibling(backup, sibling, error);
+    if (stopped)
+        return kStopped;
+    if (!file)
+        return error ? error : ERROR_CANNOT_MAKE;
+    bool stop = false;
+    error = CopyBytes(path, file.get(), stop);
+    if (stop)
+        return kStopped;
     file.reset();
+    if (!error && StopsHere())
+        return kStopped;
     if (!error)
-        error = InjectedFailure(WriteStep::Replacing);
-    if (!error)
-        error = PutInPlace(sibling, path);
+        error = PutInPlace(sibling, backup);
+    if (StopsHere())
+        return kStopped;
     if (error)
         DeleteFileW(sibling.c_str());
+    DropScratchFile(sibling);
     return error;
+}
+
+void StopNextWriteAt(int moment) {
+    stopAtMoment = moment;
+    momentsPassed = 0;
+    stopped = false;
+}
+
+// Also ends the seam: a write after this one runs whole.
+bool WriteWasStopped() {
+    bool was = stopped;
+    stopAtMoment = 0;
+    stopped = false;
+    return was;
 }
 
 void FailNextWrite(WriteStep step, DWORD error) {

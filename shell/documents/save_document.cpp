@@ -27,6 +27,7 @@
 #include "app/message_box.h"
 #include "framework/room_seam.h"
 #include "shell/documents/save_filters.h"
+#include "shell/documents/scratch_files.h"
 
 #include <commdlg.h>
 
@@ -148,8 +149,9 @@ int SaveDocument(HWND owner, HWND editor, int saveAs) {
     if (backup) {
         backupFile = BackupFileName(path, Application->GetAddDateTimeToBackupFiles() == 1, Now());
         // Before the new text is written, so that the copy holds the previous version.
+        // A backup that cannot be made leaves the previous one and does not stop the save.
         if (!toDatabase && IsFile(path))
-            CopyFileW(path.c_str(), backupFile.c_str(), FALSE);
+            (void)MakeBackupCopy(path, backupFile);
     }
 
     std::optional<std::string_view> text = TextToWrite(editor, trimmed);
@@ -208,5 +210,6 @@ int SaveToTempFile(HWND owner, HWND editor, const std::wstring& fileName) {
         ShowMessage(owner, FileErrorText(2, error, 260) + L"\r\n" + path, MB_ICONERROR, UiTextWide(261));
         return 0;
     }
+    NoteScratchFile(ScratchKind::CompileCopy, folder + fileName);  // the next start deletes it
     return 1;
 }

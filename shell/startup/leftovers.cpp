@@ -1,5 +1,5 @@
 // Leftover names: the compile batch file, the formatter's exchange file and its backup, the
-// formatter's "fmt" temporary files and the copies of untitled documents. Names compare without
+// formatter's "fmt" temporary files and the scratch list's next version. Names compare without
 // regard to ASCII case, as the file system does.
 #include "shell/startup/leftovers.h"
 
@@ -37,11 +37,10 @@ bool MatchesNumbered(std::wstring_view name, std::wstring_view prefix, std::wstr
 }  // namespace
 
 bool IsEditorLeftover(std::wstring_view name) {
-    if (EqualsI(name, L"FBCompil.bat") || EqualsI(name, L"coucou.txt") || EqualsI(name, L"coucou.txt.bak"))
+    if (EqualsI(name, L"FBCompil.bat") || EqualsI(name, L"coucou.txt") || EqualsI(name, L"coucou.txt.bak") ||
+        EqualsI(name, L"VIRN_SCRATCH.new"))
         return true;
-    auto decimal = [](wchar_t c) { return c >= L'0' && c <= L'9'; };
     auto hex = [](wchar_t c) { return (c >= L'0' && c <= L'9') || (c >= L'a' && c <= L'f'); };
     // GetTempFileNameW writes at most four hexadecimal digits after the prefix.
-    return MatchesNumbered(name, L"fmt", L".tmp", 4, hex) ||
-           MatchesNumbered(name, L"Untitled", L".bas", 10, decimal);
+    return MatchesNumbered(name, L"fmt", L".tmp", 4, hex);
 }

@@ -9,8 +9,9 @@ TEST(Leftovers, MatchesOnlyTheEditorsOwnNames) {
         {L"coucou.txt", true},       {L"coucou.txt.bak", true},  {L"coucou.txt.bak2", false},
         {L"fmt1A2F.tmp", true},      {L"fmtA.TMP", true},        {L"fmt.tmp", false},
         {L"fmt12345.tmp", false},    {L"fmtXYZ.tmp", false},     {L"fmt1A.tmp.txt", false},
-        {L"Untitled1.bas", true},    {L"Untitled42.bas", true},  {L"Untitled.bas", false},
-        {L"Untitled1a.bas", false},  {L"Untitled1.bi", false},   {L"MyUntitled1.bas", false},
+        {L"VIRN_SCRATCH.new", true}, {L"virn_scratch.NEW", true}, {L"VIRN_SCRATCH.LST", false},
+        // The compile's copies are known by the scratch list: the user may save such a name.
+        {L"Untitled1.bas", false},   {L"Untitled42.bas", false},
         {L"other.txt", false},       {L"", false},
     };
     for (const Case& c : cases)
