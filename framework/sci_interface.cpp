@@ -24,8 +24,8 @@ constexpr unsigned int kSetDocPointer = 2358;
 constexpr unsigned int kReleaseDocument = 2377;
 constexpr unsigned int kSetUndoCollection = 2012;
 constexpr unsigned int kSetStatus = 2382;
-constexpr unsigned int kGetProperty = 4008;
 constexpr unsigned int kGetStatus = 2383;
+constexpr unsigned int kGetProperty = 4008;
 
 struct WindowLink {
     HWND window;
@@ -152,8 +152,8 @@ Scintilla::ILoader* MakeLoader(size_t bytes) {
 }
 
 // A test's refused step asks for more room than a 32-bit process has, so that the component
-// really fails: for room, in the loader; for a load, in the loader's AddData, which asks for the
-// room before it reads a byte, as it does for a text with more lines than fit.
+// really fails: when room is asked for, in the loader; in a load, in the loader's AddData (where a
+// text with more lines than fit fails), which asks for its room before it reads a byte.
 constexpr size_t kMoreThanFits = INT_MAX;
 
 // Scintilla 5 has no lexer numbers: the editor's numbers name Lexilla lexers.

@@ -56,7 +56,10 @@ TEST(DocumentProcess, AfterAQuestionDuringAMultiFileOpenTheSelectedTabIsTheDocum
     PressKeys({VK_CONTROL}, 'O');
     HWND dialog = editor.OwnedWindow(10000);
     ASSERT_NE(dialog, nullptr) << "no Open dialog";
-    Sleep(300);  // the name field takes the focus once the dialog is up
+    ASSERT_TRUE(WaitUntil([&] {
+        HWND focus = editor.Focus();
+        return focus && GetAncestor(focus, GA_ROOT) == dialog && GetWindowClassName(focus) == L"Edit";
+    }, 10000)) << "the file name field has no focus";
     TypeText(L"\"f61.bas\" \"loop.bas\"");
     PressKey(VK_RETURN);
     HWND box = nullptr;
@@ -71,6 +74,12 @@ TEST(DocumentProcess, AfterAQuestionDuringAMultiFileOpenTheSelectedTabIsTheDocum
     EXPECT_EQ(editor.ActiveDocument(), editor.Document(loop));
     EXPECT_EQ(SendMessageW(tabs, TCM_GETCURSEL, 0, 0), 3) << "the selected tab is not loop.bas's";
     EXPECT_NE(SendMessageW(f61Text, editor_process::kSciGetModify, 0, 0), 0);
+    // Typing goes to the document in front.
+    HWND loopText = EditorProcess::EditorOf(editor.Document(loop));
+    PressKey('Z');
+    EXPECT_TRUE(WaitUntil([&] { return EditorProcess::Text(loopText) == "z' loop\r\n"; }, 5000))
+        << EditorProcess::Text(loopText);
+    EXPECT_EQ(EditorProcess::Text(f61Text), "x' open\r\n");
 }
 
 }  // namespace
