@@ -137,6 +137,16 @@ ExtensionGroup GroupOfLexer(int lexer) {
     return ExtensionGroup::None;
 }
 
+// The extension whose set-up a new document of an editor takes: its own, or, for an extension of
+// no group, one of the group of the lexer the editor kept (a new document holds no lexer).
+std::string SetUpExtensionOf(std::string_view extension, int keptLexer) {
+    if (ExtensionGroupOf(extension) == ExtensionGroup::None)
+        for (const GroupRow& row : GroupRows())
+            if (row.lexer == keptLexer)
+                return std::string(row.extensions.front());
+    return std::string(extension);
+}
+
 // Exact, case-sensitive match of the whole name; anything else is character set 0.
 int CharsetFromName(std::string_view name) {
     for (const CharsetRow& row : kCharsets)
@@ -205,6 +215,17 @@ std::vector<LexerProperty> LexerPropertiesOf(ExtensionGroup group, std::string_v
         properties.push_back({"fold", value});
     }
     return properties;
+}
+
+std::vector<std::string_view> LexerPropertyKeysOf(ExtensionGroup group) {
+    std::vector<std::string_view> keys;
+    for (const GroupRow& row : GroupRows())
+        if (row.group == group)
+            for (std::string_view extension : row.extensions)
+                for (const LexerProperty& p : LexerPropertiesOf(group, extension, true))
+                    if (std::find(keys.begin(), keys.end(), p.key) == keys.end())
+                        keys.push_back(p.key);
+    return keys;
 }
 
 std::vector<MarkerShape> FoldMarkersOf(int foldSymbol) {

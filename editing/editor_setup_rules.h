@@ -14,6 +14,7 @@ std::string UpperCaseExtension(std::string_view extension);
 ExtensionGroup ExtensionGroupOf(std::string_view extension);
 int LexerOfGroup(ExtensionGroup group);
 ExtensionGroup GroupOfLexer(int lexer);
+std::string SetUpExtensionOf(std::string_view extension, int keptLexer);
 
 // Character sets
 int CharsetFromName(std::string_view name);
@@ -65,6 +66,7 @@ struct LexerProperty {
 };
 std::vector<LexerProperty> LexerPropertiesOf(ExtensionGroup group, std::string_view upperExtension,
                                              bool fold);
+std::vector<std::string_view> LexerPropertyKeysOf(ExtensionGroup group);  // for any extension
 
 // Fold markers 31, 30, 29, 28, 25, 26, 27 by FoldSymbol; empty for a symbol without markers
 struct MarkerShape {

@@ -16,6 +16,11 @@ std::string WideToComponentText(HWND editor, std::wstring_view text) {
     return ComponentHoldsUtf8(editor) ? WideToUtf8(text) : WideToAnsi(text);
 }
 
+// Whether WideToComponentText keeps every character: UTF-8 does.
+bool ComponentHoldsAll(HWND editor, std::wstring_view text) {
+    return ComponentHoldsUtf8(editor) || AnsiHoldsAll(text);
+}
+
 std::string AnsiToComponentText(HWND editor, std::string_view ansi) {
     return ComponentHoldsUtf8(editor) ? WideToUtf8(AnsiToWide(ansi)) : std::string(ansi);
 }

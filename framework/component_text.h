@@ -11,5 +11,6 @@
 bool ComponentHoldsUtf8(HWND editor);
 std::wstring ComponentTextToWide(HWND editor, std::string_view bytes);
 std::string WideToComponentText(HWND editor, std::wstring_view text);
+bool ComponentHoldsAll(HWND editor, std::wstring_view text);
 std::string AnsiToComponentText(HWND editor, std::string_view ansi);
 std::string ComponentTextToAnsi(HWND editor, std::string_view bytes);

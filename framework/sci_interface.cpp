@@ -26,6 +26,7 @@ constexpr unsigned int kSetUndoCollection = 2012;
 constexpr unsigned int kSetStatus = 2382;
 constexpr unsigned int kGetStatus = 2383;
 constexpr unsigned int kGetRangePointer = 2643;
+constexpr unsigned int kGetProperty = 4008;
 
 struct WindowLink {
     HWND window;
@@ -131,21 +132,48 @@ std::optional<std::string_view> ViewAllBytes(Link link) {
     return std::string_view(text, static_cast<size_t>(n));
 }
 
-// A document of the component, empty, with room for the bytes; null when there is none. A test's
-// refused step asks for more room than a 32-bit process has, so that the component really fails.
-Scintilla::ILoader* MakeLoader(HWND window, size_t bytes) {
+// A component window of its own, never shown, that asks for the loaders. SCI_CREATELOADER also
+// gives the editor it is sent to a record of shown lines for an empty document (Scintilla 5.3.3,
+// Editor.cxx); sent to a shown editor, that would hide all but the first lines of its text and
+// take its folds and scroll range, and nothing puts them back unless a document is swapped in.
+// A loader's document belongs to no editor, so where it was made does not matter.
+class LoaderMaker {
+public:
+    LoaderMaker()
+        : window_(CreateWindowExW(0, L"Scintilla", L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
+                                  GetModuleHandleW(nullptr), nullptr)) {}
+    ~LoaderMaker() {
+        if (window_)
+            DestroyWindow(window_);
+    }
+    LoaderMaker(const LoaderMaker&) = delete;
+    LoaderMaker& operator=(const LoaderMaker&) = delete;
+    HWND get() const { return window_; }
+
+private:
+    HWND window_;
+};
+
+// A document of the component, empty, with room for the bytes; null when there is none.
+Scintilla::ILoader* MakeLoader(size_t bytes) {
     if (bytes > INT_MAX)
         return nullptr;
-    const uintptr_t room = RoomStepRefused() ? static_cast<uintptr_t>(INT_MAX) : bytes;
-    SendMessageW(window, kSetStatus, 0, 0);
-    auto* loader = reinterpret_cast<Scintilla::ILoader*>(SendMessageW(window, kCreateLoader, room, 0));
-    if (SciTakeStatus(window) != 0) {
+    LoaderMaker maker;
+    if (!maker.get())
+        return nullptr;
+    auto* loader = reinterpret_cast<Scintilla::ILoader*>(SendMessageW(maker.get(), kCreateLoader, bytes, 0));
+    if (SciTakeStatus(maker.get()) != 0) {
         if (loader)
             loader->Release();
         return nullptr;
     }
     return loader;
 }
+
+// A test's refused step asks for more room than a 32-bit process has, so that the component
+// really fails: when room is asked for, in the loader; in a load, in the loader's AddData (where a
+// text with more lines than fit fails), which asks for its room before it reads a byte.
+constexpr size_t kMoreThanFits = INT_MAX;
 
 // Scintilla 5 has no lexer numbers: the editor's numbers name Lexilla lexers.
 const char* LexerName(int lexer) {
@@ -265,12 +293,24 @@ int SciSetLexer(intptr_t direct, int lexer) {
     return Send(DirectLink{direct}, kSetILexer, 0, reinterpret_cast<intptr_t>(instance));
 }
 
+// The value the lexer holds for the key; "" when it has none (or there is no lexer).
+std::string SciGetProperty(HWND window, const std::string& key) {
+    const auto n = SendMessageW(window, kGetProperty, reinterpret_cast<WPARAM>(key.c_str()), 0);
+    if (n <= 0)
+        return {};
+    std::string value(static_cast<size_t>(n) + 1, '\0');
+    SendMessageW(window, kGetProperty, reinterpret_cast<WPARAM>(key.c_str()), BufferArg(value));
+    value.resize(static_cast<size_t>(n));
+    return value;
+}
+
+// A load that fails sends the control nothing: its document and view stay as they were.
 bool SciLoadDocument(HWND window, const std::string& bytes) {
-    Scintilla::ILoader* loader = MakeLoader(window, bytes.size());
+    Scintilla::ILoader* loader = MakeLoader(bytes.size());
     if (!loader)
         return false;
-    if (!bytes.empty() &&
-        loader->AddData(bytes.data(), static_cast<Sci_Position>(bytes.size())) != 0) {
+    const size_t length = RoomStepRefused() ? kMoreThanFits : bytes.size();
+    if (length != 0 && loader->AddData(bytes.data(), static_cast<Sci_Position>(length)) != 0) {
         loader->Release();
         return false;
     }
@@ -281,10 +321,11 @@ bool SciLoadDocument(HWND window, const std::string& bytes) {
     return true;
 }
 
-// The room is taken and given back at once: enough for the text and its styles.
+// The room is taken and given back at once: enough for the text and its styles. The control and
+// its view are not touched.
 bool SciHasRoomFor(HWND window, size_t extra) {
     const auto length = static_cast<size_t>(std::max(SendMessageW(window, kGetLength, 0, 0), LRESULT{0}));
-    Scintilla::ILoader* loader = MakeLoader(window, length + extra);
+    Scintilla::ILoader* loader = MakeLoader(RoomStepRefused() ? kMoreThanFits : length + extra);
     if (!loader)
         return false;
     loader->Release();

@@ -208,3 +208,4 @@ int SciTakeStatus(HWND window);
 // Direct pointer and lexer
 intptr_t SciGetDirectPointer(HWND window);
 int SciSetLexer(intptr_t direct, int lexer);
+std::string SciGetProperty(HWND window, const std::string& key);

@@ -31,6 +31,17 @@ std::string FromWide(UINT codePage, std::wstring_view text) {
 
 std::wstring AnsiToWide(std::string_view text) { return ToWide(CP_ACP, text); }
 std::string WideToAnsi(std::wstring_view text) { return FromWide(CP_ACP, text); }
+// Whether every character has its own in the ANSI code page: a look-alike ("O" for an omega)
+// counts as lost, like the default character. Nothing is copied.
+bool AnsiHoldsAll(std::wstring_view text) {
+    if (text.empty())
+        return true;
+    BOOL usedDefault = FALSE;
+    int n = WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, text.data(), static_cast<int>(text.size()),
+                                nullptr, 0, nullptr, &usedDefault);
+    return n > 0 && !usedDefault;
+}
+
 std::wstring Utf8ToWide(std::string_view text) { return ToWide(CP_UTF8, text); }
 std::string WideToUtf8(std::wstring_view text) { return FromWide(CP_UTF8, text); }
 std::wstring CodePageToWide(std::string_view text, unsigned codePage) { return ToWide(codePage, text); }

@@ -7,6 +7,7 @@
 
 std::wstring AnsiToWide(std::string_view text);
 std::string WideToAnsi(std::wstring_view text);
+bool AnsiHoldsAll(std::wstring_view text);
 std::wstring Utf8ToWide(std::string_view text);
 std::string WideToUtf8(std::wstring_view text);
 std::wstring CodePageToWide(std::string_view text, unsigned codePage);

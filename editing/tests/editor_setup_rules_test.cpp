@@ -51,6 +51,16 @@ TEST(EditorSetupRules, GroupsAndLexerNumbersMapBothWays) {
     EXPECT_EQ(GroupOfLexer(0), ExtensionGroup::None);
 }
 
+// A new document keeps the lexer the editor held under a name of no group (after a Save As).
+TEST(EditorSetupRules, ANewDocumentIsSetUpForTheKeptLexerOnlyUnderANameOfNoGroup) {
+    struct Case { const char* extension; int keptLexer; const char* setUp; } cases[] = {
+        {".txt", 8, ".BAS"}, {".txt", 4, ".HTML"}, {"", 35, ".C"},   {".txt", 0, ".txt"},
+        {".txt", 1, ".txt"}, {".bas", 35, ".bas"}, {".Rc", 8, ".Rc"}, {".xml", 4, ".xml"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(SetUpExtensionOf(c.extension, c.keptLexer), c.setUp) << c.extension << " " << c.keptLexer;
+}
+
 // The numbers are the component's own names for the character sets.
 TEST(EditorSetupRules, CharsetNamesMatchExactly) {
     struct Case { const char* name; int number; } cases[] = {
@@ -170,6 +180,17 @@ TEST(EditorSetupRules, FoldPropertiesByGroupAndExtension) {
     EXPECT_EQ(props(ExtensionGroup::Basic, ".BAS", true), (Props{{"fold", "1"}}));
     EXPECT_EQ(props(ExtensionGroup::CFamily, ".CPP", false), (Props{{"fold", "0"}}));
     EXPECT_TRUE(props(ExtensionGroup::None, ".TXT", true).empty());
+}
+
+TEST(EditorSetupRules, ThePropertyKeysOfAGroupCoverEveryExtension) {
+    using Keys = std::vector<std::string_view>;
+    EXPECT_EQ(LexerPropertyKeysOf(ExtensionGroup::Html),
+              (Keys{"fold", "fold.html", "fold.hypertext.comment", "fold.hypertext.heredoc",
+                    "html.tags.case.sensitive", "fold.comment", "fold.preprocessor", "fold.compact",
+                    "fold.at.else"}));
+    EXPECT_EQ(LexerPropertyKeysOf(ExtensionGroup::Basic), (Keys{"fold"}));
+    EXPECT_EQ(LexerPropertyKeysOf(ExtensionGroup::CFamily), (Keys{"fold"}));
+    EXPECT_TRUE(LexerPropertyKeysOf(ExtensionGroup::None).empty());
 }
 
 // Markers and shapes by the component's names: open, closed, sub, tail, end, open-mid, mid-tail.

@@ -88,10 +88,14 @@ void OnActivated() {
         StatusSetChangedText(status, 4, ComponentTextToWide(ActiveEditor(), bounds.name), 0);
 }
 
-// The documents whose reload question is open. The box's own loop runs the checks that further
-// focus changes posted meanwhile (a tab click moves the focus twice); they are about the same
-// change on disk, which the open question settles.
-std::vector<HWND> askingAboutReload;
+// The documents whose reload is being settled: the question is open, or the file is being read
+// again. A box's own loop runs the checks that focus changes posted meanwhile (a tab click moves
+// the focus twice); they are about the change on disk that the reload settles.
+std::vector<HWND> settlingReload;
+
+bool SettlingReload(HWND window) {
+    return std::find(settlingReload.begin(), settlingReload.end(), window) != settlingReload.end();
+}
 
 // No takes the new stamp as seen.
 void AskAboutReload(HWND window, const std::wstring& path, unsigned stamp) {
@@ -115,18 +119,22 @@ void CheckFileOnDisk(HWND window) {
     if (IsUntitledDocument(path))
         return;
     unsigned stamp = GetFileTimeStamp(path);
-    if (stamp == GetDocumentStamp(window))
+    if (stamp == GetDocumentStamp(window) || SettlingReload(window))
         return;
-    if (std::find(askingAboutReload.begin(), askingAboutReload.end(), window) !=
-        askingAboutReload.end())
-        return;
-    askingAboutReload.push_back(window);
+    ReloadBeingSettled settling(window);
     AskAboutReload(window, path, stamp);
-    askingAboutReload.erase(std::remove(askingAboutReload.begin(), askingAboutReload.end(), window),
-                            askingAboutReload.end());
 }
 
+// A focus change is about the document in front when the check runs: one that had the focus
+// back from a closing box after later documents opened (a multi-file Open) is behind them, and
+// its focus and tab would show another document than the one in front.
 void OnRestoreFocus(HWND window, HWND focus) {
+    HWND client = GetParent(window);
+    HWND front = client ? MdiGetActive(client) : nullptr;
+    if (front && front != window) {
+        window = front;
+        focus = EditorOf(front);
+    }
     CheckFileOnDisk(window);
     if (focus)
         SetFocus(focus);
@@ -175,6 +183,14 @@ void OnDestroy(HWND window) {
 
 }  // namespace
 
+ReloadBeingSettled::ReloadBeingSettled(HWND document) : document_(document) {
+    settlingReload.push_back(document);
+}
+
+ReloadBeingSettled::~ReloadBeingSettled() {
+    settlingReload.erase(std::find(settlingReload.begin(), settlingReload.end(), document_));
+}
+
 unsigned GetDocumentStamp(HWND document) {
     return static_cast<unsigned>(reinterpret_cast<UINT_PTR>(GetPropW(document, kStampProperty)));
 }
@@ -188,8 +204,10 @@ void SetEditorNotifyHandler(EditorNotifyHandler handler) {
 }
 
 // Makes the window, its tab and list entry and sets the editor up for the file's type; the
-// caller loads the text. Returns null (and adds nothing) when the window cannot be made.
-HWND CreateEditorChild(const std::string& path) {
+// caller loads the text. Returns null (and adds nothing) when the window cannot be made. The
+// stamp of the file read for it is stored before the set-up, whose messages let the check on
+// disk run: the file only changed when it differs from the one read.
+HWND CreateEditorChild(const std::string& path, unsigned stamp) {
     if (!Application)
         return nullptr;
     HWND client = Application->GetMdiClientWindow();
@@ -200,6 +218,7 @@ HWND CreateEditorChild(const std::string& path) {
     std::wstring title = AnsiToWide(path);
     HWND window = MdiCreateChild(kMdiChildClassName, client, title, style);
     if (window) {
+        SetDocumentStamp(window, stamp);
         SetWindowSmallIcon(window, LoadIconW(GetModuleHandleW(nullptr),
                                              MAKEINTRESOURCEW(kDocumentIconResource)));
         AddDocumentTab(title);

@@ -10,7 +10,7 @@
 // Documents counted by CountDocumentsProc; the compile guard clears and reads it.
 extern std::int16_t DocumentCount;
 
-HWND CreateEditorChild(const std::string& path);
+HWND CreateEditorChild(const std::string& path, unsigned stamp = 0);
 LRESULT CALLBACK EditorChildProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 // Closes the document, asking first when it is modified: Yes saves it (an untitled one through
 // Save As), No closes it unsaved, Cancel keeps it. False when the user keeps it open (Cancel, or a
@@ -30,3 +30,15 @@ void SetEditorNotifyHandler(EditorNotifyHandler handler);
 // The file's write-time stamp as last loaded, saved or confirmed ("FTIME"; 0 when absent)
 unsigned GetDocumentStamp(HWND document);
 void SetDocumentStamp(HWND document, unsigned stamp);
+// While it lives, the check on disk asks nothing about the document: its reload is being
+// settled (asked about, or the file read again).
+class ReloadBeingSettled {
+public:
+    explicit ReloadBeingSettled(HWND document);
+    ~ReloadBeingSettled();
+    ReloadBeingSettled(const ReloadBeingSettled&) = delete;
+    ReloadBeingSettled& operator=(const ReloadBeingSettled&) = delete;
+
+private:
+    HWND document_;
+};

@@ -28,6 +28,9 @@
 
 #include <new>
 #include <optional>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -37,6 +40,7 @@ constexpr DWORD kInsertFlags = OFN_HIDEREADONLY | OFN_FILEMUSTEXIST | OFN_EXPLOR
 constexpr UINT kReadFailureStyle = MB_ICONERROR | MB_TASKMODAL;
 constexpr UINT kReloadQuestionStyle = MB_YESNO | MB_ICONEXCLAMATION;
 constexpr UINT kSciGetReadOnly = 2140;
+constexpr UINT kSciGetLexer = 4002;
 
 std::wstring UpperCased(std::wstring text) {
     if (!text.empty())
@@ -56,16 +60,19 @@ bool FindsFile(const std::wstring& path) {
 // The bytes as the editor receives them: an FF FE file converted to the editor's code page (UTF-8
 // when it holds Unicode, so that no character is lost on the next save; else the ANSI code page),
 // then the trailing blanks trimmed when the setting asks for it. Nothing when a step finds no
-// room for its copy: a shorter text must never stand for the file.
-std::optional<std::string> DocumentText(HWND editor, std::string bytes) {
+// room for its copy: a shorter text must never stand for the file. `lost` tells whether the
+// conversion could not keep every character.
+std::optional<std::string> DocumentText(HWND editor, std::string bytes, bool& lost) {
+    lost = false;
     try {
         if (HasUtf16Mark(bytes)) {
             if (RoomStepRefused())
                 throw std::bad_alloc();
-            std::string converted =
-                WideToComponentText(editor, Utf16CodeUnits(std::string_view(bytes).substr(2)));
+            const std::wstring units = Utf16CodeUnits(std::string_view(bytes).substr(2));
+            std::string converted = WideToComponentText(editor, units);
             if (converted.empty() && bytes.size() > 2)
                 return std::nullopt;  // the conversion itself failed
+            lost = !ComponentHoldsAll(editor, units);
             bytes = std::move(converted);
         }
         if (Application->GetTrimTrailingBlanks() == 1) {
@@ -77,6 +84,11 @@ std::optional<std::string> DocumentText(HWND editor, std::string bytes) {
         return std::nullopt;
     }
     return bytes;
+}
+
+// Said as the text is shown, before anything can be saved over the file.
+void TellOfLostCharacters(HWND document, const std::wstring& path) {
+    ShowMessage(document, path + L"\r\n" + UiTextWide(510), MB_ICONEXCLAMATION);
 }
 
 void ShowReadFailure(const std::wstring& path, DWORD error) {
@@ -99,6 +111,7 @@ void SelectDocumentTab(HWND document) {
 // An open document is brought forward and, unless the user keeps unsaved changes, reloaded. A
 // text that does not fit is reported and the document keeps the text it had.
 void ReloadOpenDocument(HWND document, const std::wstring& path, std::string bytes, unsigned stamp) {
+    ReloadBeingSettled settling(document);
     MdiActivate(Application->GetMdiClientWindow(), document);
     SelectDocumentTab(document);
     HWND editor = GetDlgItem(document, IDC_EDITOR);
@@ -110,12 +123,40 @@ void ReloadOpenDocument(HWND document, const std::wstring& path, std::string byt
     }
     if (!reload)
         return;
-    std::optional<std::string> text = DocumentText(editor, std::move(bytes));
+    bool lost = false;
+    std::optional<std::string> text = DocumentText(editor, std::move(bytes), lost);
     if (!text || !LoadEditorBytes(editor, *text)) {
         ShowReadFailure(path, ERROR_NOT_ENOUGH_MEMORY);
         return;
     }
     SetDocumentStamp(document, stamp);
+    if (lost)
+        TellOfLostCharacters(document, path);
+}
+
+// What a document of the component holds for the lexer: a new document has no lexer, so it is
+// set up for this one again and takes these values back.
+struct KeptLexer {
+    int lexer = 0;
+    std::vector<std::pair<std::string, std::string>> properties;
+};
+
+KeptLexer ReadKeptLexer(HWND editor) {
+    KeptLexer kept;
+    kept.lexer = static_cast<int>(SendMessageW(editor, kSciGetLexer, 0, 0));
+    for (std::string_view key : LexerPropertyKeysOf(GroupOfLexer(kept.lexer)))
+        kept.properties.emplace_back(key, SciGetProperty(editor, std::string(key)));
+    return kept;
+}
+
+void SetUpLikeBefore(HWND editor, const KeptLexer& kept) {
+    const std::string extension = WideToAnsi(ExtensionOf(GetWindowTextString(GetParent(editor))));
+    ConfigureEditor(editor, SetUpExtensionOf(extension, kept.lexer));
+    if (SendMessageW(editor, kSciGetLexer, 0, 0) != kept.lexer)
+        return;
+    const intptr_t direct = SciGetDirectPointer(editor);
+    for (const auto& [key, value] : kept.properties)
+        SciSetProperty(direct, key, value);
 }
 
 // A mark of the read-only box must land on the document just opened, never on another one
@@ -154,14 +195,16 @@ HWND FindOpenDocument(const std::wstring& path) {
 
 // The whole text replaced by the bytes with their exact length (NULs included), the caret at
 // the start and the undo history empty, or false with the editor as it was when the component
-// finds no room. The text comes as a new document of the component, set up again for the file's
-// type in the code page the editor had. A read-only editor takes the reload too.
+// finds no room. The text comes as a new document of the component, which keeps what the one
+// before showed: the set-up for the file's type with the lexer it held (also one kept under a
+// name of no group) and its property values, the code page, read-only.
 bool LoadEditorBytes(HWND editor, const std::string& bytes) {
     const bool readOnly = SendMessageW(editor, kSciGetReadOnly, 0, 0) != 0;
     const int codePage = SciGetCodePage(editor);
+    const KeptLexer kept = ReadKeptLexer(editor);
     if (!SciLoadDocument(editor, bytes))
         return false;
-    ConfigureEditor(editor, WideToAnsi(ExtensionOf(GetWindowTextString(GetParent(editor)))));
+    SetUpLikeBefore(editor, kept);
     SciSetCodePage(SciGetDirectPointer(editor), codePage);
     SciGotoPos(editor, 0);
     SciEmptyUndoBuffer(editor);
@@ -196,18 +239,20 @@ HWND OpenDocumentFile(const std::wstring& path) {
         AfterLoad(path);
         return nullptr;
     }
-    HWND document = CreateEditorChild(WideToAnsi(path));
+    HWND document = CreateEditorChild(WideToAnsi(path), stamp);
     if (!document)
         return nullptr;
     HWND editor = GetDlgItem(document, IDC_EDITOR);
-    std::optional<std::string> text = DocumentText(editor, std::move(file.bytes));
+    bool lost = false;
+    std::optional<std::string> text = DocumentText(editor, std::move(file.bytes), lost);
     if (!text || !LoadEditorBytes(editor, *text)) {
         // No document may stand for the file with less than the file holds.
         MdiDestroy(Application->GetMdiClientWindow(), document);
         ShowReadFailure(path, ERROR_NOT_ENOUGH_MEMORY);
         return nullptr;
     }
-    SetDocumentStamp(document, stamp);
+    if (lost)
+        TellOfLostCharacters(document, path);
     AfterLoad(path);
     return document;
 }

@@ -8,6 +8,7 @@
 #include "framework/room_seam.h"
 #include "framework/text_convert.h"
 #include "framework/win32_helpers.h"
+#include "third_party/scite-src/lexilla/include/SciLexer.h"
 #include "third_party/scite-src/scintilla/include/Scintilla.h"
 
 #include <commdlg.h>
@@ -74,6 +75,88 @@ TEST_F(DocumentTest, Utf16KeepsEveryCharacterWhenTheEditorHoldsUnicode) {
     WriteBytes(Path(L"greek.bas"), utf16 + "'\0"s);
     EXPECT_EQ(OpenDocumentFile(Path(L"greek.bas")), nullptr);
     EXPECT_EQ(TextOf(doc), utf8 + "'");
+    EXPECT_TRUE(boxes_.asked.empty());
+}
+
+std::string Utf16File(const std::wstring& units) {
+    std::string bytes = "\xFF\xFE";
+    for (wchar_t u : units)
+        bytes += {static_cast<char>(u & 0xFF), static_cast<char>(u >> 8)};
+    return bytes;
+}
+
+// In the ANSI code page a UTF-16 file can lose characters ("?" or a look-alike in their place):
+// the user is told as it opens, and at each reload, naming the file, before anything can be saved
+// over it. A file whose characters all convert opens without a word.
+TEST_F(DocumentTest, Utf16ThatTheAnsiCodePageCannotHoldIsToldAtOpenNamingTheFile) {
+    const struct {
+        const wchar_t* name;
+        std::wstring units;
+        bool told;
+    } cases[] = {
+        {L"chinese.bas", L"Print \"\u4E2D\u6587\"\r\n", true},
+        {L"omega.bas", L"' \u03A9\r\n", true},
+        {L"cafe.bas", L"Print \"caf\u00E9\"\r\n", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.name, c.name + wcslen(c.name)));
+        boxes_.asked.clear();
+        const std::wstring path = Path(c.name);
+        WriteBytes(path, Utf16File(c.units));
+        for (int time = 0; time < 2; ++time) {  // opened, then reloaded
+            const size_t before = boxes_.asked.size();
+            HWND doc = OpenDocumentFile(path);
+            EXPECT_EQ(doc != nullptr, time == 0);
+            EXPECT_EQ(TextOf(FindOpenDocument(path)), WideToAnsi(c.units));
+            ASSERT_EQ(boxes_.asked.size(), before + (c.told ? 1 : 0));
+            if (c.told) {
+                EXPECT_EQ(boxes_.asked.back().text, path + L"\r\nT510");
+                EXPECT_EQ(boxes_.asked.back().style, static_cast<UINT>(MB_ICONEXCLAMATION));
+                EXPECT_EQ(boxes_.asked.back().owner, FindOpenDocument(path));
+            }
+        }
+    }
+}
+
+// The lexer that a Save As to a name of no group kept (with its keywords and properties) stays
+// through a reload, which reads the file again into the document's window.
+TEST_F(DocumentTest, AReloadKeepsTheLexerThatASaveAsToAnotherExtensionKept) {
+    Application->SetKeywordList("print");
+    const struct {
+        const wchar_t* name;
+        const char* text;
+        int lexer;
+        const char* key;  // a property the set-up of the first name gives
+        int keywordStyle;
+    } cases[] = {
+        {L"a.bas", "Print 1\r\n", SCLEX_VB, "fold", SCE_B_KEYWORD},
+        {L"b.xml", "<a>\r\n</a>\r\n", SCLEX_HTML, "fold.compact", -1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.name, c.name + wcslen(c.name)));
+        WriteBytes(Path(c.name), c.text);
+        HWND doc = OpenDocumentFile(Path(c.name));
+        ASSERT_NE(doc, nullptr);
+        HWND editor = EditorOf(doc);
+        const std::wstring renamed = Path(std::wstring(c.name) + L".txt");
+        chosen_ = {renamed};
+        ASSERT_EQ(SaveDocument(frameWindow_, editor, 1), -1);
+        ASSERT_EQ(GetWindowTextString(doc), renamed);
+        const std::string value = SciGetProperty(editor, c.key);
+        ASSERT_EQ(SendMessageW(editor, SCI_GETLEXER, 0, 0), c.lexer);
+        ASSERT_NE(value, "");
+
+        WriteBytes(renamed, std::string(c.text) + "\r\n");
+        EXPECT_EQ(OpenDocumentFile(renamed), nullptr);
+        EXPECT_EQ(TextOf(doc), std::string(c.text) + "\r\n");
+        EXPECT_EQ(SendMessageW(editor, SCI_GETLEXER, 0, 0), c.lexer);
+        EXPECT_EQ(SciGetProperty(editor, c.key), value);
+        EXPECT_EQ(SciGetProperty(editor, "fold.html"), "");  // given to .html and .htm only
+        if (c.keywordStyle >= 0) {
+            SendMessageW(editor, SCI_COLOURISE, 0, -1);
+            EXPECT_EQ(SendMessageW(editor, SCI_GETSTYLEAT, 0, 0), c.keywordStyle);
+        }
+    }
     EXPECT_TRUE(boxes_.asked.empty());
 }
 
