@@ -7,7 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 // The file's bytes, or "<missing>" when it cannot be opened.
 inline std::string ReadBytes(const std::wstring& path) {
@@ -20,6 +22,22 @@ inline std::string ReadBytes(const std::wstring& path) {
     CloseHandle(h);
     bytes.resize(got);
     return bytes;
+}
+
+// The names of the files (not folders) in the folder, sorted.
+inline std::vector<std::wstring> FilesIn(const std::wstring& folder) {
+    std::vector<std::wstring> names;
+    WIN32_FIND_DATAW data;
+    HANDLE find = FindFirstFileW((folder + L"\\*").c_str(), &data);
+    if (find == INVALID_HANDLE_VALUE)
+        return names;
+    do {
+        if (!(data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY))
+            names.push_back(data.cFileName);
+    } while (FindNextFileW(find, &data));
+    FindClose(find);
+    std::sort(names.begin(), names.end());
+    return names;
 }
 
 inline void WriteBytes(const std::wstring& path, const std::string& bytes) {

@@ -313,6 +313,23 @@ DWORD WriteInPlace(const std::wstring& path, std::string_view bytes, FileHandle 
     return error;
 }
 
+// What a write of `target` does first: what earlier writes left is cleared, the target must be
+// writable, and a listed file beside it is opened.
+DWORD StartWritingBeside(const std::wstring& target, std::wstring& sibling, FileHandle& file) {
+    if (stopped)
+        return kStopped;
+    ClearScratchFiles(ScratchListFolder(), false);
+    if (DWORD error = CheckWritable(target))
+        return error;
+    DWORD error = 0;
+    file = CreateSibling(target, sibling, error);
+    if (stopped)
+        return kStopped;
+    if (!file)
+        return error ? error : ERROR_CANNOT_MAKE;
+    return 0;
+}
+
 bool ReplacingKeeps(const std::wstring& path, const std::wstring& sibling) {
     return ReplacingKeepsTheFile(FactsOf(path), FactsOf(sibling));
 }
@@ -321,18 +338,11 @@ bool ReplacingKeeps(const std::wstring& path, const std::wstring& sibling) {
 
 // 0 when the file holds exactly the bytes, else the Windows error number.
 DWORD WriteWholeFile(const std::wstring& path, std::string_view bytes) {
-    if (stopped)
-        return kStopped;
-    ClearScratchFiles(ScratchListFolder(), false);
-    if (DWORD error = CheckWritable(path))
-        return error;
     std::wstring sibling;
-    DWORD error = 0;
-    FileHandle file = CreateSibling(path, sibling, error);
-    if (stopped)
-        return kStopped;
-    if (!file)
-        return error ? error : ERROR_CANNOT_MAKE;
+    FileHandle file;
+    DWORD error = StartWritingBeside(path, sibling, file);
+    if (error)
+        return error;
     if (StopsHere())
         return kStopped;
     if (Exists(path) && !ReplacingKeeps(path, sibling))
@@ -347,18 +357,11 @@ DWORD WriteWholeFile(const std::wstring& path, std::string_view bytes) {
 // A whole copy of the file, or none: the copy is made beside the backup and replaces it only
 // once complete, so the previous backup stays until then.
 DWORD MakeBackupCopy(const std::wstring& path, const std::wstring& backup) {
-    if (stopped)
-        return kStopped;
-    ClearScratchFiles(ScratchListFolder(), false);
-    if (DWORD error = CheckWritable(backup))
-        return error;
     std::wstring sibling;
-    DWORD error = 0;
-    FileHandle file = CreateSibling(backup, sibling, error);
-    if (stopped)
-        return kStopped;
-    if (!file)
-        return error ? error : ERROR_CANNOT_MAKE;
+    FileHandle file;
+    DWORD error = StartWritingBeside(backup, sibling, file);
+    if (error)
+        return error;
     bool stop = false;
     error = CopyBytes(path, file.get(), stop);
     if (stop)
