@@ -251,6 +251,16 @@ public:
         SendMessageW(client_, WM_MDIACTIVATE, reinterpret_cast<WPARAM>(document), 0);
     }
 
+    // The file's document in front with its editor focused; its editor, or null when the file is
+    // not open or the editor did not get the focus.
+    HWND BringForward(const std::wstring& path) {
+        HWND document = Document(path);
+        if (!document)
+            return nullptr;
+        Activate(document);
+        return FocusEditor() ? EditorOf(document) : nullptr;
+    }
+
     static std::string Text(HWND editor) {
         int length = static_cast<int>(SendMessageW(editor, WM_GETTEXTLENGTH, 0, 0));
         std::wstring text(static_cast<size_t>(length) + 1, L'\0');

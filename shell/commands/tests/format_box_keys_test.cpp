@@ -76,11 +76,8 @@ TEST(FormatterErrorBox, TakesTheKeyboardAndHoldsTheFrameUntilAnswered) {
     for (size_t i = 0; i < std::size(kRows); ++i) {
         const ErrorRow& row = kRows[i];
         SCOPED_TRACE(row.name);
-        HWND document = editor.Document(files[i]);
-        ASSERT_NE(document, nullptr);
-        HWND text = EditorProcess::EditorOf(document);
-        editor.Activate(document);
-        ASSERT_TRUE(editor.FocusEditor());
+        HWND text = editor.BringForward(files[i]);
+        ASSERT_NE(text, nullptr);
 
         // The toolbar button's command; the question is answered with Enter (OK).
         PostMessageW(editor.Frame(), WM_COMMAND, kReformat, 0);

@@ -45,12 +45,10 @@ TEST(DocumentProcess, AfterAQuestionDuringAMultiFileOpenTheSelectedTabIsTheDocum
     WriteBytes(loop, "' loop\r\n");
     ASSERT_EQ(editor.Start(files), "");
     HWND tabs = GetDlgItem(editor.Frame(), kDocumentTabsId);
-    HWND f61 = editor.Document(files[1]);
-    editor.Activate(f61);
-    ASSERT_TRUE(editor.FocusEditor());
+    HWND f61Text = editor.BringForward(files[1]);
+    ASSERT_NE(f61Text, nullptr);
     ASSERT_TRUE(WaitUntil([&] { return SendMessageW(tabs, TCM_GETCURSEL, 0, 0) == 1; }, 5000));
     PressKey('X');
-    HWND f61Text = EditorProcess::EditorOf(f61);
     ASSERT_TRUE(WaitUntil([&] { return SendMessageW(f61Text, editor_process::kSciGetModify, 0, 0) != 0; }, 5000));
 
     PressKeys({VK_CONTROL}, 'O');

@@ -55,11 +55,9 @@ TEST(DocumentClose, EveryWayOfClosingAModifiedDocumentAsksOnce) {
     for (size_t i = 0; i < std::size(kRows); ++i) {
         const CloseRow& row = kRows[i];
         SCOPED_TRACE(row.name);
-        HWND document = editor.Document(files[i]);
-        ASSERT_NE(document, nullptr);
-        HWND text = EditorProcess::EditorOf(document);
-        editor.Activate(document);
-        ASSERT_TRUE(editor.FocusEditor());
+        HWND text = editor.BringForward(files[i]);
+        ASSERT_NE(text, nullptr);
+        HWND document = GetParent(text);
         PressKeys({}, 'X');
         ASSERT_TRUE(WaitUntil([&] { return SendMessageW(text, editor_process::kSciGetModify, 0, 0) != 0; }, 5000));
         const std::string changed = EditorProcess::Text(text);
