@@ -12,10 +12,24 @@
 #include "framework/sci_library.h"
 
 #include <algorithm>
+#include <optional>
 #include <string_view>
 #include <vector>
 
 namespace {
+
+// A document editor, asked through its direct function: the questions come with every change.
+struct Component {
+    HWND window = nullptr;
+    intptr_t direct = 0;
+
+    static Component Of(HWND editor) {
+        return {editor, static_cast<intptr_t>(SendMessageW(editor, SCI_GETDIRECTPOINTER, 0, 0))};
+    }
+    LRESULT Call(unsigned message, uintptr_t wParam = 0, intptr_t lParam = 0) const {
+        return static_cast<LRESULT>(SciCallDirect(direct, message, wParam, lParam));
+    }
+};
 
 struct View {
     LRESULT anchor = 0;
@@ -26,7 +40,7 @@ struct View {
 
 // What one command did to one editor, from its first change on.
 struct EditorCommand {
-    HWND editor = nullptr;
+    Component editor;
     View view;
     CommandChanges changes;
     bool refused = false;
@@ -36,23 +50,20 @@ std::vector<EditorCommand> commands;
 bool settling = false;
 unsigned refusedCount = 0;
 
-LRESULT Send(HWND editor, UINT message, WPARAM wParam = 0, LPARAM lParam = 0) {
-    return SendMessageW(editor, message, wParam, lParam);
+View ViewOf(const Component& editor) {
+    return {editor.Call(SCI_GETANCHOR), editor.Call(SCI_GETCURRENTPOS), editor.Call(SCI_GETFIRSTVISIBLELINE),
+            editor.Call(SCI_GETXOFFSET)};
 }
 
-View ViewOf(HWND editor) {
-    return {Send(editor, SCI_GETANCHOR), Send(editor, SCI_GETCURRENTPOS), Send(editor, SCI_GETFIRSTVISIBLELINE),
-            Send(editor, SCI_GETXOFFSET)};
-}
-
-void Show(HWND editor, const View& view) {
-    Send(editor, SCI_SETSEL, static_cast<WPARAM>(view.anchor), view.caret);
-    Send(editor, SCI_SETFIRSTVISIBLELINE, static_cast<WPARAM>(view.firstLine));
-    Send(editor, SCI_SETXOFFSET, static_cast<WPARAM>(view.xOffset));
+void Show(const Component& editor, const View& view) {
+    editor.Call(SCI_SETSEL, static_cast<uintptr_t>(view.anchor), view.caret);
+    editor.Call(SCI_SETFIRSTVISIBLELINE, static_cast<uintptr_t>(view.firstLine));
+    editor.Call(SCI_SETXOFFSET, static_cast<uintptr_t>(view.xOffset));
 }
 
 EditorCommand* Find(HWND editor) {
-    auto at = std::find_if(commands.begin(), commands.end(), [editor](const EditorCommand& c) { return c.editor == editor; });
+    auto at = std::find_if(commands.begin(), commands.end(),
+                           [editor](const EditorCommand& c) { return c.editor.window == editor; });
     return at == commands.end() ? nullptr : &*at;
 }
 
@@ -64,45 +75,60 @@ EditorCommand* Begin(HWND editor) {
     RunWhenSciCallsReturn(SettleRefusedInsertions);
     if (EditorCommand* known = Find(editor))
         return known;
-    commands.push_back({editor, ViewOf(editor), {}, false});
+    const Component component = Component::Of(editor);
+    commands.push_back({component, ViewOf(component), {}, false});
     return &commands.back();
 }
 
-bool HasRoomFor(HWND editor, const SCNotification& notice) {
+// The room left in the text's buffer, from two pointers into it that move nothing: the text
+// before the gap starts at the buffer, the text after it at the gap's end (Scintilla 5.3.3,
+// SplitVector::RangePointer). Not known while the gap is at the start.
+std::optional<size_t> TextGap(const Component& editor) {
+    const LRESULT gapAt = editor.Call(SCI_GETGAPPOSITION);
+    if (gapAt <= 0)
+        return std::nullopt;
+    const auto* buffer = reinterpret_cast<const char*>(editor.Call(SCI_GETRANGEPOINTER, 0, 0));
+    const auto* afterGap = reinterpret_cast<const char*>(editor.Call(SCI_GETRANGEPOINTER, static_cast<uintptr_t>(gapAt), 0));
+    if (!buffer || afterGap < buffer + gapAt)
+        return std::nullopt;
+    return static_cast<size_t>(afterGap - buffer - gapAt);
+}
+
+bool HasRoomFor(const Component& editor, const SCNotification& notice) {
     if (InsertionRoomRefused())
         return false;
-    const auto length = static_cast<size_t>(std::max<LRESULT>(Send(editor, SCI_GETLENGTH), 0));
+    const auto length = static_cast<size_t>(std::max<LRESULT>(editor.Call(SCI_GETLENGTH), 0));
     if (length < kRoomCheckedFrom)
         return true;
     const auto inserted = static_cast<size_t>(std::max<Sci_Position>(notice.length, 0));
     const size_t lineEnds = notice.text ? LineEndsIn(std::string_view(notice.text, inserted)) : inserted;
-    const auto lines = static_cast<size_t>(std::max<LRESULT>(Send(editor, SCI_GETLINECOUNT), 0));
-    const GrowthBlocks blocks = BlocksForInsertion(length, lines, inserted, lineEnds);
+    const auto lines = static_cast<size_t>(std::max<LRESULT>(editor.Call(SCI_GETLINECOUNT), 0));
+    const GrowthBlocks blocks = BlocksForInsertion(length, lines, inserted, lineEnds, TextGap(editor));
     return HeapHasRoomFor(blocks.data(), blocks.size());
 }
 
-void Refuse(HWND editor, EditorCommand* command) {
-    Send(editor, SCI_CHANGEINSERTION, 0, reinterpret_cast<LPARAM>(""));
-    Send(editor, SCI_SETREADONLY, 1);
+void Refuse(const Component& editor, EditorCommand* command) {
+    editor.Call(SCI_CHANGEINSERTION, 0, reinterpret_cast<intptr_t>(""));
+    editor.Call(SCI_SETREADONLY, 1);
     ++refusedCount;
-    if (command) {
+    if (command)
         command->refused = true;
-    } else {
+    else
         commands.push_back({editor, ViewOf(editor), {}, true});
-    }
 }
 
 // A refused command's editor writable again, with what it changed taken back where one undo
 // does exactly that; otherwise its earlier changes stay, and so does the view they left.
 void Settle(const EditorCommand& command) {
-    if (!command.refused || !IsWindow(command.editor))
+    const Component& editor = command.editor;
+    if (!command.refused || !IsWindow(editor.window))
         return;
-    Send(command.editor, SCI_SETREADONLY, 0);
+    editor.Call(SCI_SETREADONLY, 0);
     const bool takenBack = OneUndoTakesBack(command.changes);
     if (takenBack)
-        Send(command.editor, SCI_UNDO);
+        editor.Call(SCI_UNDO);
     if (takenBack || command.changes.count == 0)
-        Show(command.editor, command.view);
+        Show(editor, command.view);
 }
 
 }  // namespace
@@ -113,9 +139,10 @@ bool OnDocumentChange(HWND editor, const SCNotification& notice) {
     const int type = notice.modificationType;
     if (type & SC_MOD_INSERTCHECK) {
         EditorCommand* command = Begin(editor);
-        if (HasRoomFor(editor, notice))
+        const Component component = command ? command->editor : Component::Of(editor);
+        if (HasRoomFor(component, notice))
             return false;
-        Refuse(editor, command);
+        Refuse(component, command);
         return true;
     }
     if (type & SC_MOD_BEFOREDELETE) {

@@ -1,7 +1,8 @@
 // The growth of Scintilla 5.3.3's split buffers (SplitVector::RoomFor): a buffer of size s that
 // has no room for n more asks for s + n + g at once, where g is doubled from 8 until it is at
 // least s / 6 and never shrinks, so g < s / 3 (or 8); s < length + n, as it had no room. Bounds
-// from above, so a growth that the blocks fit always fits.
+// from above, so a growth that the blocks fit always fits. The styles are inserted and deleted
+// with the text, from a buffer of the same size, so their gap is the text's.
 #include "editing/insert_room_rules.h"
 
 namespace {
@@ -25,14 +26,21 @@ size_t LineEndsIn(std::string_view text) {
     return ends;
 }
 
-// Nothing for a document too small to matter; the text and its styles always, the line buffers
-// only when the insertion brings line ends.
-GrowthBlocks BlocksForInsertion(size_t length, size_t lines, size_t inserted, size_t lineEnds) {
+// Nothing for a document too small to matter. The text and its styles when their gap is not
+// known to hold the insertion, the line buffers (whose gaps are never known) when it brings line
+// ends, and the undo copy of the text with either, or alone when it is large.
+GrowthBlocks BlocksForInsertion(size_t length, size_t lines, size_t inserted, size_t lineEnds,
+                                std::optional<size_t> textGap) {
     GrowthBlocks blocks{};
     if (length < kRoomCheckedFrom || inserted == 0)
         return blocks;
-    blocks[0] = Request(length, inserted);
-    blocks[1] = blocks[0];
+    const bool textGrows = !textGap || *textGap < inserted;
+    if (!textGrows && lineEnds == 0 && inserted < kRoomCheckedFrom)
+        return blocks;
+    if (textGrows) {
+        blocks[0] = Request(length, inserted);
+        blocks[1] = blocks[0];
+    }
     blocks[2] = inserted;
     if (lineEnds > 0) {
         for (size_t i = 0; i < kLineBuffers; ++i)

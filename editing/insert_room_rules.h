@@ -5,6 +5,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 // Below this length a document's growth is too small to find no room.
@@ -17,7 +18,9 @@ constexpr size_t kGrowableBuffers = 8;
 using GrowthBlocks = std::array<uint64_t, kGrowableBuffers>;  // 0: not grown
 
 size_t LineEndsIn(std::string_view text);
-GrowthBlocks BlocksForInsertion(size_t length, size_t lines, size_t inserted, size_t lineEnds);
+// textGap: the room the text buffer has left, when known.
+GrowthBlocks BlocksForInsertion(size_t length, size_t lines, size_t inserted, size_t lineEnds,
+                                std::optional<size_t> textGap);
 
 // The changes of one command up to a refused insertion, as the component recorded them.
 struct CommandChanges {

@@ -19,8 +19,8 @@ uint64_t RealGrowth(uint64_t size, uint64_t added, uint64_t& growSize) {
 }
 
 TEST(InsertRoom, BlocksCoverTheGrowthOfTextStylesAndLinesAndSmallDocumentsNeedNone) {
-    EXPECT_EQ(BlocksForInsertion(kRoomCheckedFrom - 1, 100, 3, 1), GrowthBlocks{});
-    EXPECT_EQ(BlocksForInsertion(400u << 20, 1000, 0, 0), GrowthBlocks{});
+    EXPECT_EQ(BlocksForInsertion(kRoomCheckedFrom - 1, 100, 3, 1, std::nullopt), GrowthBlocks{});
+    EXPECT_EQ(BlocksForInsertion(400u << 20, 1000, 0, 0, std::nullopt), GrowthBlocks{});
 
     for (uint64_t length : {uint64_t{kRoomCheckedFrom}, uint64_t{3} << 20, uint64_t{400} << 20, uint64_t{1500} << 20}) {
         // A loader's buffer is the text exactly; a buffer grown before has a larger step.
@@ -31,7 +31,8 @@ TEST(InsertRoom, BlocksCoverTheGrowthOfTextStylesAndLinesAndSmallDocumentsNeedNo
                 size = RealGrowth(length / 2, 1, growSize);
                 size = std::max(size, length);
             }
-            const GrowthBlocks blocks = BlocksForInsertion(length, length / 30, 2, 0);
+            const std::optional<size_t> gap = grownBefore ? std::optional<size_t>(1) : std::nullopt;
+            const GrowthBlocks blocks = BlocksForInsertion(length, length / 30, 2, 0, gap);
             EXPECT_GE(blocks[0], RealGrowth(size, 2, growSize)) << length;
             EXPECT_EQ(blocks[1], blocks[0]);
             EXPECT_EQ(blocks[2], 2u);
@@ -43,9 +44,25 @@ TEST(InsertRoom, BlocksCoverTheGrowthOfTextStylesAndLinesAndSmallDocumentsNeedNo
 
     const uint64_t lines = 14u << 20;
     uint64_t growSize = 8;
-    const GrowthBlocks withLines = BlocksForInsertion(400u << 20, lines, 5, 2);
+    const GrowthBlocks withLines = BlocksForInsertion(400u << 20, lines, 5, 2, size_t{0});
     for (size_t i = 3; i < kGrowableBuffers; ++i)
         EXPECT_GE(withLines[i], 4 * RealGrowth(lines + 1, 2, growSize)) << i;
+}
+
+// A gap that holds the insertion grows no text; line ends still grow the lines, and a large
+// insertion still needs its undo copy.
+TEST(InsertRoom, AKnownGapSparesTheTextButNotTheLinesOrALargeUndoCopy) {
+    const size_t big = 400u << 20;
+    EXPECT_EQ(BlocksForInsertion(big, 1000, 4, 0, size_t{4}), GrowthBlocks{});
+    const GrowthBlocks lines = BlocksForInsertion(big, 1000, 2, 1, size_t{100});
+    EXPECT_EQ(lines[0], 0u);
+    EXPECT_EQ(lines[1], 0u);
+    EXPECT_EQ(lines[2], 2u);
+    EXPECT_GT(lines[3], 4000u);
+    const GrowthBlocks large = BlocksForInsertion(big, 1000, kRoomCheckedFrom, 0, size_t{big});
+    EXPECT_EQ(large[0], 0u);
+    EXPECT_EQ(large[2], kRoomCheckedFrom);
+    EXPECT_GT(BlocksForInsertion(big, 1000, 5, 0, size_t{4})[0], big) << "a gap too small grows";
 }
 
 TEST(InsertRoom, LineEndsCountCrLfOnce) {
