@@ -5,6 +5,7 @@
 #include "app/virn.h"
 #include "editing/auto_indent.h"
 #include "editing/construct_completion.h"
+#include "editing/insert_room.h"
 #include "editing/line_commands.h"
 #include "editing/code_tips.h"
 #include "editing/procedure_navigation.h"
@@ -104,10 +105,14 @@ void OnCharAdded(HWND editor, int ch) {
 
 }  // namespace
 
-// Acts on the active editor, which is the notifying one whenever the user types or clicks.
-// Notifications it does not use cost nothing more than the test of their code.
+// Acts on the active editor, which is the notifying one whenever the user types or clicks; a
+// change of the text is the notifying editor's, whichever it is. Notifications it does not use
+// cost nothing more than the test of their code.
 int OnEditorNotify(HWND, WPARAM, LPARAM lParam) {
     const auto* n = reinterpret_cast<const SCNotification*>(lParam);
+    if (n && n->nmhdr.code == SCN_MODIFIED)
+        return OnDocumentChange(static_cast<HWND>(n->nmhdr.hwndFrom), *n) ? kEditorNotifyInsertionRefused
+                                                                         : kEditorNotifyDone;
     if (!n || !Application)
         return kEditorNotifyDone;
     switch (n->nmhdr.code) {

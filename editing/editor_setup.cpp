@@ -3,6 +3,7 @@
 #include "editing/editor_setup.h"
 
 #include "app/virn.h"
+#include "editing/insert_room.h"
 #include "editing/keyword_lists.h"
 #include "framework/narvo.h"
 #include "framework/sci_interface.h"
@@ -255,12 +256,17 @@ void ConfigureEditor(HWND editor, const std::string& extension) {
     SciUsePopUp(direct, 0);
     SciSetCodePage(direct, SwitchOn(t.app.GetUnicodeEnabled()) ? 65001 : 0);
     // The notification handler hears of changes through the user-interface update that follows
-    // them; without the mask, styling and folding a large text would notify it once per line.
-    SciSetModEventMask(editor, 0);
+    // them; styling and folding a large text would notify it once per line. Only the changes of
+    // the text are asked for, so that an insertion can be refused before it starts; the
+    // EN_CHANGE command that each would bring too is of no use.
+    SciSetModEventMask(editor, kDocumentChangeEvents);
+    SendMessageW(editor, SCI_SETCOMMANDEVENTS, 0, 0);
 }
 
+// Every message is a call into the component, so that what it changes is known as one command's.
 LRESULT CALLBACK DocumentEditorProc(HWND editor, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_CHAR && !TypedCharacterEntersText(static_cast<unsigned>(wParam)))
         return 0;
+    SciCallScope call;
     return CallReplacedWindowProc(editor, message, wParam, lParam);
 }

@@ -2,6 +2,7 @@
 // not mean to change.
 #include "editing/editor_text.h"
 
+#include "editing/insert_room.h"
 #include "editing/text_rewrite_rules.h"
 #include "framework/sci_interface.h"
 
@@ -46,7 +47,7 @@ UINT DocumentCodePage(intptr_t direct) {
 
 BatchEdit::BatchEdit(intptr_t direct)
     : direct_(direct), eventMask_(SciGetModEventMaskDirect(direct)) {
-    SciSetModEventMaskDirect(direct_, 0);
+    SciSetModEventMaskDirect(direct_, kDocumentChangeEvents);
     SciBeginUndoActionDirect(direct_);
 }
 

@@ -2,6 +2,8 @@
 // bytes, replacements by length, the selected lines and the document's code page.
 #pragma once
 
+#include "framework/sci_library.h"
+
 #include <windows.h>
 
 #include <cstdint>
@@ -19,7 +21,8 @@ LineRange SelectedLines(intptr_t direct, bool leaveOutLineAtEnd);
 UINT DocumentCodePage(intptr_t direct);
 
 // A rewrite of many lines: one undo step, and no modification notice per line (each would
-// refresh the status bar); the caret's move afterwards refreshes it once.
+// refresh the status bar) beyond the changes' own; the caret's move afterwards refreshes it once.
+// It is one call into the component, so an insertion refused in it stops the whole rewrite.
 class BatchEdit {
 public:
     explicit BatchEdit(intptr_t direct);
@@ -28,6 +31,7 @@ public:
     BatchEdit& operator=(const BatchEdit&) = delete;
 
 private:
+    SciCallScope call_;
     intptr_t direct_;
     int eventMask_;
 };

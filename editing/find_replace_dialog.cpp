@@ -5,6 +5,7 @@
 #include "app/language.h"
 #include "app/virn.h"
 #include "editing/editor_text.h"
+#include "editing/insert_room.h"
 #include "framework/dialog_responders.h"
 #include "framework/sci_interface.h"
 
@@ -90,7 +91,10 @@ void CFindReplace::OnReplaceAll(HWND editor) {
         SciSetSelectionStart(editor, caret);
         SciSetSelectionEnd(editor, caret);
     }
+    const unsigned refused = RefusedInsertionCount();
     const int count = ReplaceEvery(editor);
+    if (RefusedInsertionCount() != refused)
+        return;  // nothing was replaced, and the document window tells why
     AskMessageBox(dialogWindow_, std::to_wstring(count) + UiTextWide(98), MB_ICONINFORMATION,
                   UiTextWide(99));
 }

@@ -55,3 +55,11 @@ int roomStepsToRefusal = 0;
 void RefuseRoomAtStep(int nth) { roomStepsToRefusal = nth; }
 
 bool RoomStepRefused() { return roomStepsToRefusal > 0 && --roomStepsToRefusal == 0; }
+
+namespace {
+int insertionsToRefusal = 0;
+}
+
+void RefuseInsertionRoomAt(int nth) { insertionsToRefusal = nth; }
+
+bool InsertionRoomRefused() { return insertionsToRefusal > 0 && --insertionsToRefusal == 0; }

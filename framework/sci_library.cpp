@@ -8,6 +8,8 @@ using CreateLexerFunction = void*(__stdcall*)(const char*);
 
 DirectFunction directFunction = nullptr;
 CreateLexerFunction createLexer = nullptr;
+int callDepth = 0;
+void (*afterCalls)() = nullptr;
 
 template <class Function>
 Function Resolve(HMODULE library, const char* name) {
@@ -37,6 +39,7 @@ bool SciLibraryBound() {
 
 // 0 while unbound, so a direct call before the library is loaded is harmless.
 intptr_t SciCallDirect(intptr_t direct, unsigned int message, uintptr_t wParam, intptr_t lParam) {
+    SciCallScope call;
     return directFunction ? directFunction(direct, message, wParam, lParam) : 0;
 }
 
@@ -44,3 +47,18 @@ intptr_t SciCallDirect(intptr_t direct, unsigned int message, uintptr_t wParam, 
 void* SciCreateLexer(const char* name) {
     return createLexer ? createLexer(name) : nullptr;
 }
+
+SciCallScope::SciCallScope() { ++callDepth; }
+
+// The hook is taken before it runs: the calls it makes are outermost ones of their own.
+SciCallScope::~SciCallScope() {
+    if (--callDepth == 0 && afterCalls) {
+        void (*hook)() = afterCalls;
+        afterCalls = nullptr;
+        hook();
+    }
+}
+
+bool InSciCall() { return callDepth > 0; }
+
+void RunWhenSciCallsReturn(void (*hook)()) { afterCalls = hook; }

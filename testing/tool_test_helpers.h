@@ -17,7 +17,7 @@
 // lang.ini naming "Numbered.lng", whose line n reads "n;T<n>" (or "n;" for the numbers given).
 inline void WriteNumberedLanguage(const std::wstring& folder, const std::set<int>& empty = {}) {
     std::string lines;
-    for (int n = 1; n <= 510; ++n)
+    for (int n = 1; n <= 511; ++n)
         lines += std::to_string(n) + ";" + (empty.count(n) ? "" : "T" + std::to_string(n)) + "\r\n";
     WriteBytes(folder + L"Numbered.lng", lines);
     WriteBytes(folder + L"lang.ini", "Numbered.lng\r\n");

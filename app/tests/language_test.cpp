@@ -142,7 +142,7 @@ TEST_F(Language, AFileHeldOpenByAnotherProgramIsNotReportedAsLoaded) {
 const std::pair<int, int> kUsedTexts[] = {
     {1, 11}, {13, 29}, {42, 103}, {105, 110}, {112, 121}, {123, 179}, {184, 222}, {224, 227},
     {231, 248}, {251, 428}, {432, 434}, {436, 450}, {460, 460}, {462, 462}, {467, 467},
-    {474, 474}, {491, 492}, {496, 496}, {500, 510},
+    {474, 474}, {491, 492}, {496, 496}, {500, 511},
 };
 
 // Texts in the "description|pattern|" form of the file dialogs.
@@ -160,7 +160,7 @@ TEST_F(Language, TheShippedEnglishFileHoldsEveryTextInUse) {
     std::set<std::string> elements;
     for (int n = 123; n <= 142; ++n)
         EXPECT_TRUE(elements.insert(UiTextOf(n)).second) << "text " << n;
-    EXPECT_EQ(UiText.size(), 511u);  // texts 1 to 510, nothing after
+    EXPECT_EQ(UiText.size(), 512u);  // texts 1 to 511, nothing after
 
     for (int n : kFileFilterTexts) {
         const std::string& filter = UiTextOf(n);

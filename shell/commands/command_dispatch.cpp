@@ -16,6 +16,7 @@
 #include "shell/documents/open_document.h"
 #include "editing/code_tips.h"
 #include "editing/editing_commands.h"
+#include "editing/insert_room.h"
 #include "editing/keyboard_macros.h"
 #include "shell/commands/format_document.h"
 
@@ -204,6 +205,7 @@ bool DispatchFrameCommand(HWND frame, WPARAM wParam, LPARAM lParam, LRESULT& res
     if ((row->flags & kRepaintFirst) && call.editor)
         UpdateWindow(call.editor);
     {
+        EditorCommandCall wholeCommand(call.editor);
         UndoStep step(row->flags & kOneUndoStep ? call.editor : nullptr);
         row->handler(call);
     }

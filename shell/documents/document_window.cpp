@@ -24,11 +24,13 @@
 #include "shell/documents/save_document.h"
 #include "editing/editor_setup.h"
 #include "editing/editor_notify.h"
+#include "editing/insert_room.h"
 #include "editing/editing_commands.h"
 #include "editing/procedure_combo.h"
 #include "shell/frame/frame_window.h"
 #include "shell/frame/ids.h"
 #include "app/message_box.h"
+#include "shell/documents/document_file_io.h"
 
 #include <algorithm>
 #include <iterator>
@@ -39,6 +41,7 @@ std::int16_t DocumentCount = 0;
 namespace {
 
 const wchar_t kStampProperty[] = L"FTIME";
+const wchar_t kRefusalToldProperty[] = L"NOROOM";
 constexpr DWORD kEditorStyle = WS_CHILD | WS_VISIBLE | WS_VSCROLL | WS_HSCROLL | ES_MULTILINE |
                                ES_AUTOVSCROLL | ES_AUTOHSCROLL | ES_NOHIDESEL;
 
@@ -175,8 +178,28 @@ void OnContextMenu(HWND window, HWND editor, LPARAM lParam) {
     UpdateWindow(ActiveEditor());
 }
 
+// Told once the command that found no room has returned; the insertions refused until the box
+// is shown are the same news.
+void OnEditorNotice(HWND window, int result) {
+    if (result & kEditorNotifyRefreshStatus)
+        UpdateStatusBar();
+    if ((result & kEditorNotifyInsertionRefused) && !GetPropW(window, kRefusalToldProperty)) {
+        SetPropW(window, kRefusalToldProperty, reinterpret_cast<HANDLE>(1));
+        PostMessageW(window, UM_INSERTION_REFUSED, 0, 0);
+    }
+}
+
+void TellInsertionRefused(HWND window) {
+    SettleRefusedInsertions();
+    ShowMessage(window, FileErrorText(2, ERROR_NOT_ENOUGH_MEMORY, 511) + L"\r\n" + GetWindowTextString(window),
+                MB_ICONERROR);
+    RemovePropW(window, kRefusalToldProperty);
+    UpdateStatusBar();
+}
+
 void OnDestroy(HWND window) {
     RemovePropW(window, kStampProperty);
+    RemovePropW(window, kRefusalToldProperty);
     RemoveDocumentTab(GetWindowTextString(window));
     ResetProcedureCombo(ProcedureCombo());
 }
@@ -252,8 +275,10 @@ LRESULT CALLBACK EditorChildProc(HWND window, UINT message, WPARAM wParam, LPARA
     case WM_NOTIFY:
         if (LOWORD(wParam) != IDC_EDITOR)
             break;
-        if (editorNotifyHandler(window, wParam, lParam) & kEditorNotifyRefreshStatus)
-            UpdateStatusBar();
+        OnEditorNotice(window, editorNotifyHandler(window, wParam, lParam));
+        return 0;
+    case UM_INSERTION_REFUSED:
+        TellInsertionRefused(window);
         return 0;
     case WM_SIZE:
         // Repainted: a document that grows (maximised, or brought to the front of maximised

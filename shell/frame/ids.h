@@ -14,6 +14,7 @@ constexpr UINT UM_PROMPT_RESULT_BUFFER = WM_USER + 1;
 constexpr UINT UM_RESTORE_FOCUS = WM_USER + 999;
 constexpr UINT UM_OPEN_COMMAND_LINE_FILES = WM_USER + 1000;
 constexpr UINT UM_PROCEDURE_LIST_CLOSED = WM_USER + 1001;
+constexpr UINT UM_INSERTION_REFUSED = WM_USER + 1002;
 
 constexpr int kProgramIconResource = 100;
 constexpr int kDocumentIconResource = 101;

@@ -4,8 +4,8 @@
 // open the file until idle, Ctrl+End until idle, and the median and worst time of 50 typed
 // characters and 5 Enter keys, at the end of the text and in the middle of a long procedure; then
 // the same keys at the end of the text in the component alone, for comparison.
-// VIRN_BENCH_MB (for example "10") picks the sizes; VIRN_BENCH_PROCEDURE_NAME=1 turns on the
-// procedure name in the status bar.
+// VIRN_BENCH_MB (for example "10", or "256k" for 256 KB) picks the sizes; VIRN_BENCH_PROCEDURE_NAME=1
+// turns on the procedure name in the status bar.
 #include "app/program_folder.h"
 #include "app/virn.h"
 #include "framework/dialog_responders.h"
@@ -36,7 +36,7 @@ constexpr int kTypedCount = 50;
 constexpr int kEnterCount = 5;
 
 struct Run {
-    int megabytes;
+    std::string size;  // as asked: "10" (MB) or "256k"
     std::wstring path;
     int middleLine;
 };
@@ -144,12 +144,12 @@ void MeasureRun(const Run& run) {
     double open = Now() - start;
     HWND editor = Application->GetActiveEditor();
     if (!editor) {
-        std::printf("%d MB: the file did not open\n", run.megabytes);
+        std::printf("%s: the file did not open\n", run.size.c_str());
         return;
     }
     SetFocus(editor);
     PumpUntilIdle();
-    std::printf("%d MB source (%d bytes, %d lines)\n", run.megabytes, SciGetTextLength(editor),
+    std::printf("%s source (%d bytes, %d lines)\n", run.size.c_str(), SciGetTextLength(editor),
                 SciGetLineCount(editor));
     std::printf("  %-32s %.3f s\n", "open until idle", open);
     std::printf("  %-32s %.3f s\n", "Ctrl+End until idle", TimeKey(VK_END, 0, true));
@@ -173,26 +173,32 @@ void CALLBACK Drive(HWND, UINT, UINT_PTR timer, DWORD) {
     PostMessageW(Application->GetMainWindow(), WM_CLOSE, 0, 0);
 }
 
-std::vector<int> SizesWanted() {
+std::vector<std::string> SizesWanted() {
     const char* wanted = std::getenv("VIRN_BENCH_MB");
-    std::vector<int> sizes;
+    std::vector<std::string> sizes;
     std::istringstream words(wanted ? wanted : "10 50");
-    for (int mb; words >> mb;)
-        sizes.push_back(mb);
+    for (std::string size; words >> size;)
+        sizes.push_back(size);
     return sizes;
 }
 
+// "10" is 10 MB, "256k" 256 KB.
+size_t BytesOf(const std::string& size) {
+    const bool kilobytes = !size.empty() && (size.back() == 'k' || size.back() == 'K');
+    return static_cast<size_t>(std::atoi(size.c_str())) << (kilobytes ? 10 : 20);
+}
+
 // The sources are made once; a later run reuses them.
-Run PrepareSource(int megabytes) {
-    std::wstring path = ProgramFolder() + L"\\bench_" + std::to_wstring(megabytes) + L"mb.bas";
-    BenchSource source = GenerateBenchSource(static_cast<size_t>(megabytes) << 20);
+Run PrepareSource(const std::string& size) {
+    std::wstring path = ProgramFolder() + L"\\bench_" + std::to_wstring(BytesOf(size)) + L".bas";
+    BenchSource source = GenerateBenchSource(BytesOf(size));
     std::ifstream existing(std::filesystem::path(path), std::ios::binary | std::ios::ate);
     if (!existing || static_cast<size_t>(existing.tellg()) != source.text.size()) {
         existing.close();
         std::ofstream out(std::filesystem::path(path), std::ios::binary | std::ios::trunc);
         out.write(source.text.data(), static_cast<std::streamsize>(source.text.size()));
     }
-    return {megabytes, path, source.longProcedureMiddleLine};
+    return {size, path, source.longProcedureMiddleLine};
 }
 
 // A new user's settings, except that no running editor takes the files over and closing asks
@@ -210,8 +216,8 @@ void PrepareSettings() {
 }  // namespace
 
 int main() {
-    for (int mb : SizesWanted())
-        runs.push_back(PrepareSource(mb));
+    for (const std::string& size : SizesWanted())
+        runs.push_back(PrepareSource(size));
     PrepareSettings();
     SetTimer(nullptr, 0, 200, Drive);
     return RunEditor(GetModuleHandleW(nullptr), SW_SHOWNORMAL);

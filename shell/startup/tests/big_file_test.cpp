@@ -1,8 +1,9 @@
 // A real VIRN.exe is handed files of several hundred MB: the first fits and opens whole, a second
 // of the same size finds no room in the 32-bit process and is the read error with its name. The
 // editor keeps running, and the document with an unsaved edit and the first big one stay as they
-// were. A big document edited by a typed key is saved whole by Ctrl+S, though the process has no
-// room for a second copy of its text.
+// were. A key typed into a big document whose buffers have no room to grow is refused and told,
+// leaving the document as it was; Delete and Ctrl+S go on, and the save writes the file whole,
+// though the process has no room for a second copy of its text.
 #include "testing/editor_process.h"
 #include "testing/test_files.h"
 #include "third_party/scite-src/scintilla/include/Scintilla.h"
@@ -114,7 +115,7 @@ TEST(BigFile, ASecondBigFileThatFindsNoRoomIsTheReadErrorAndTheEditorKeepsEveryD
     EXPECT_EQ(static_cast<ULONGLONG>(SendMessageW(big, SCI_GETLENGTH, 0, 0)), kBigSize);
 }
 
-TEST(BigFile, CtrlSOnABigEditedDocumentWritesTheFileWhole) {
+TEST(BigFile, ATypedKeyWithoutRoomIsToldOnceAndDeleteAndCtrlSStillWriteTheFileWhole) {
     EditorProcess editor(L"virn big save");
     ASSERT_TRUE(EnoughDiskFor(editor, 3 * kBigSize)) << "too little free disk space";
     editor.Setting(L"Editor options", L"BackupEditorFiles", L"0");
@@ -125,6 +126,23 @@ TEST(BigFile, CtrlSOnABigEditedDocumentWritesTheFileWhole) {
     HWND document = editor.Document(big);
     HWND shown = EditorProcess::EditorOf(document);
     ASSERT_EQ(static_cast<ULONGLONG>(SendMessageW(shown, SCI_GETLENGTH, 0, 0)), kBigSize);
+
+    // The loader left the text no gap: a character needs the buffers grown, which finds no room.
+    editor_process::PressKey('X');
+    HWND told = editor.VisibleWindow(L"#32770", 60000);
+    std::wstring toldText;
+    if (told)
+        WaitUntil([&] { return (toldText = BoxText(told)).find(big) != std::wstring::npos; }, 5000);
+    EXPECT_NE(told, nullptr) << "no message about the refused key";
+    EXPECT_NE(toldText.find(L"Error 8"), std::wstring::npos) << std::string(toldText.begin(), toldText.end());
+    EXPECT_NE(toldText.find(big), std::wstring::npos);
+    EXPECT_EQ(SendMessageW(shown, SCI_GETMODIFY, 0, 0), 0);
+    EXPECT_EQ(SendMessageW(shown, SCI_GETSTATUS, 0, 0), 0);
+    EXPECT_EQ(static_cast<ULONGLONG>(SendMessageW(shown, SCI_GETLENGTH, 0, 0)), kBigSize);
+    EXPECT_EQ(SendMessageW(shown, SCI_GETCHARAT, 0, 0), 'P');
+    ASSERT_NE(told, nullptr);
+    PostMessageW(told, WM_COMMAND, IDOK, 0);
+    ASSERT_TRUE(WaitUntil([&] { return !IsWindow(told); }, 10000));
 
     editor_process::PressKey(VK_DELETE);  // an edit that needs no room: the first byte goes
     ASSERT_TRUE(WaitUntil([&] { return SendMessageW(shown, SCI_GETMODIFY, 0, 0) != 0; }, 30000));
