@@ -20,15 +20,17 @@ inline INPUT MouseEvent(DWORD flags, POINT screen) {
     return input;
 }
 
-// Moves to the point, then presses and releases the left button there.
-inline void Click(POINT screen) {
+// Moves to the point, then presses and releases the button there.
+inline void Click(POINT screen, bool right = false) {
     INPUT inputs[] = {
         MouseEvent(0, screen),
-        MouseEvent(MOUSEEVENTF_LEFTDOWN, screen),
-        MouseEvent(MOUSEEVENTF_LEFTUP, screen),
+        MouseEvent(right ? MOUSEEVENTF_RIGHTDOWN : MOUSEEVENTF_LEFTDOWN, screen),
+        MouseEvent(right ? MOUSEEVENTF_RIGHTUP : MOUSEEVENTF_LEFTUP, screen),
     };
     SendInput(3, inputs, sizeof(INPUT));
 }
+
+inline POINT CentreOf(const RECT& r) { return {(r.left + r.right) / 2, (r.top + r.bottom) / 2}; }
 
 // The screen rows of an open pop-up menu's separator lines, top to bottom: rows whose middle half
 // is one colour, the separator's shadow. A menu of another process cannot be asked for its item

@@ -1,6 +1,6 @@
 // Frame window procedure: focus memory, the private messages, the maximised document's system
-// menu, menu rebuild on colour changes, dropped files, the file hand-over by WM_COPYDATA, minimum
-// size, layout and the close sequence.
+// menu, the clipboard, menu rebuild on colour changes, dropped files, the file hand-over by
+// WM_COPYDATA, minimum size, layout and the close sequence.
 // Commands go to the dispatch; notifications to frame_notify.cpp.
 #include "shell/frame/frame_window.h"
 
@@ -163,6 +163,7 @@ LRESULT OnClose(HWND frame) {
 
 void OnDestroy(HWND frame) {
     DragAcceptFiles(frame, FALSE);
+    RemoveClipboardFormatListener(frame);
     if (Application) {
         if (Application->GetWindowPlacementSetting())
             Application->SaveWindowPlacement(frame);
@@ -225,6 +226,14 @@ void ShowActiveDocumentInCaption(HWND frame) {
 
 LRESULT CALLBACK FrameWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
+    case WM_CREATE:
+        // Paste follows what the clipboard holds, which a copy changes without moving the caret.
+        AddClipboardFormatListener(window);
+        break;
+    case WM_CLIPBOARDUPDATE:
+        if (Application)
+            UpdateToolbarButtonsAndCommandStates();
+        return 0;
     case WM_NCACTIVATE:
         if (!wParam)
             SavedFrameFocus = GetFocus();
