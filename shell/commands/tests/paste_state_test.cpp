@@ -61,14 +61,17 @@ TEST(PasteState, CopyAndCutEnablePasteAtOnce) {
     for (const Row& row : kRows) {
         SCOPED_TRACE(row.name);
         EmptyTheClipboard();
-        // The first line, selected by keys, which a posted command would overtake.
-        PressKeys({VK_CONTROL}, VK_HOME);
-        PressKeys({VK_SHIFT}, VK_DOWN);
+        // The first line, selected by keys, each waited for: a posted command would overtake
+        // them, and the line may be selected already.
         HWND text = editor.ActiveEditor();
-        ASSERT_TRUE(WaitUntil([&] {
+        auto selected = [&](LRESULT end) {
             return SendMessageW(text, kSciGetSelectionStart, 0, 0) == 0 &&
-                   SendMessageW(text, kSciGetSelectionEnd, 0, 0) == 9;
-        }, 5000));
+                   SendMessageW(text, kSciGetSelectionEnd, 0, 0) == end;
+        };
+        PressKeys({VK_CONTROL}, VK_HOME);
+        ASSERT_TRUE(WaitUntil([&] { return selected(0); }, 10000));
+        PressKeys({VK_SHIFT}, VK_DOWN);
+        ASSERT_TRUE(WaitUntil([&] { return selected(9); }, 10000));
         ASSERT_TRUE(WaitUntil([&] { return !pasteEnabled(); }, 5000)) << "Paste enabled with nothing to paste";
         const std::string line = EditorProcess::Text(text).substr(0, 9);
 

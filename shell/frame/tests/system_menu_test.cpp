@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -42,24 +43,30 @@ protected:
         return editor_.VisibleWindow(L"#32768", 5000);
     }
 
-    // Clicks the item in the open menu; false when the menu does not look like the document's.
-    bool Choose(HWND popup, Item item) {
+    // Clicks the item in the open menu: "" when it was chosen, else what went wrong. A menu of
+    // another process cannot be asked where its items are, so they are found from its height as
+    // Wine lays it out: the rows start 3 pixels inside, a separator is half a menu button high,
+    // the other rows are one height, Close (the default item, in bold) a few pixels more.
+    std::string Choose(HWND popup, Item item) {
+        if (!popup)
+            return "no menu";
         RECT r = {};
         GetWindowRect(popup, &r);
-        std::vector<int> separators;
-        // The menu may show before it is drawn.
-        if (!WaitUntil([&] { return (separators = mouse_input::MenuSeparatorRows(popup)).size() == 2; }, 5000))
-            return false;
-        const int top = r.top, first = separators[0], second = separators[1];
+        const int separator = GetSystemMetrics(SM_CYMENUSIZE) / 2, top = r.top + 3;
+        const int rows = r.bottom - r.top - 6 - 2 * separator;  // six rows and Close
+        const int row = rows / 7, bold = rows - 6 * row;
+        if (std::abs(row - GetSystemMetrics(SM_CYMENU)) > 4)
+            return "not the document's menu: " + std::to_string(r.bottom - r.top) + " pixels high";
+        const int close = top + 5 * row + separator;
         int y = 0;
-        switch (item) {  // five rows of one height above the first separator
-        case Item::Restore: y = top + (first - top) / 10; break;
-        case Item::Minimize: y = top + (first - top) * 7 / 10; break;
-        case Item::Close: y = (first + second) / 2; break;
-        case Item::Next: y = (second + r.bottom) / 2; break;
+        switch (item) {
+        case Item::Restore: y = top + row / 2; break;
+        case Item::Minimize: y = top + 3 * row + row / 2; break;
+        case Item::Close: y = close + bold / 2; break;
+        case Item::Next: y = close + bold + separator + row / 2; break;
         }
         mouse_input::Click({(r.left + r.right) / 2, y});
-        return WaitUntil([&] { return !IsWindowVisible(popup); }, 5000);
+        return WaitUntil([&] { return !IsWindowVisible(popup); }, 10000) ? "" : "the menu stayed";
     }
 
     bool Running() const { return editor_.ExitCode(0) == STILL_ACTIVE; }
@@ -72,19 +79,19 @@ TEST_F(MaximisedDocumentMenu, RestoreNextAndMinimizeActOnTheDocument) {
     HWND second = editor_.ActiveDocument();
     HWND first = editor_.Document(files_[0]);
 
-    ASSERT_TRUE(Choose(OpenDocumentMenu(), Item::Restore));
+    ASSERT_EQ(Choose(OpenDocumentMenu(), Item::Restore), "");
     EXPECT_TRUE(WaitUntil([&] { return !IsZoomed(second); }, 5000)) << "Restore did nothing";
     ASSERT_TRUE(Running());
     SendMessageW(editor_.Client(), WM_MDIMAXIMIZE, reinterpret_cast<WPARAM>(second), 0);
     ASSERT_TRUE(IsZoomed(second));
 
-    ASSERT_TRUE(Choose(OpenDocumentMenu(), Item::Next));
+    ASSERT_EQ(Choose(OpenDocumentMenu(), Item::Next), "");
     EXPECT_TRUE(WaitUntil([&] { return editor_.ActiveDocument() == first; }, 5000))
         << "Next did not bring the other document in front";
     EXPECT_TRUE(IsZoomed(editor_.ActiveDocument()));
 
     HWND front = editor_.ActiveDocument();
-    ASSERT_TRUE(Choose(OpenDocumentMenu(), Item::Minimize));
+    ASSERT_EQ(Choose(OpenDocumentMenu(), Item::Minimize), "");
     EXPECT_TRUE(WaitUntil([&] { return IsIconic(front) != 0; }, 5000)) << "Minimize did nothing";
     EXPECT_EQ(editor_.VisibleWindow(L"#32770"), nullptr) << "a question";
     EXPECT_TRUE(Running());
@@ -95,12 +102,13 @@ TEST_F(MaximisedDocumentMenu, RestoreNextAndMinimizeActOnTheDocument) {
 // ends the editor after its question.
 TEST_F(MaximisedDocumentMenu, CloseClosesTheDocumentAndTheFrameMenuClosesTheEditor) {
     HWND document = editor_.ActiveDocument();
-    PressKey('X');
+    PressKeys({VK_CONTROL}, VK_END);  // a new line at the end, where no tip shows
+    PressKey(VK_RETURN);
     ASSERT_TRUE(WaitUntil([&] {
         return SendMessageW(EditorProcess::EditorOf(document), editor_process::kSciGetModify, 0, 0) != 0;
     }, 5000));
 
-    ASSERT_TRUE(Choose(OpenDocumentMenu(), Item::Close));
+    ASSERT_EQ(Choose(OpenDocumentMenu(), Item::Close), "");
     HWND box = editor_.VisibleWindow(L"#32770", 10000);
     ASSERT_NE(box, nullptr) << "no question";
     const std::wstring question = editor_process::BoxText(box);

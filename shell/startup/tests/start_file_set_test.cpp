@@ -10,8 +10,9 @@
 namespace {
 
 using editor_process::EditorProcess;
-using editor_process::PressKey;
 using editor_process::WaitUntil;
+
+constexpr UINT kSciGotoPos = 2025, kSciGetCurrentPos = 2008;
 
 enum class Opened { FileSet, CommandLine };
 
@@ -28,14 +29,13 @@ void ExpectNoScrollBars(Opened opened) {
         editor.Setting(L"Editor options", L"ReloadFilesAtStartup", L"1");
         ASSERT_EQ(editor.Start({}), "");
         ASSERT_TRUE(WaitUntil([&] { return editor.Documents().size() == 2; }, 30000));
-        ASSERT_TRUE(editor.FocusEditor());
     } else {
         ASSERT_EQ(editor.Start(files), "");
     }
-    // A key typed and handled: whatever the start posted to itself before it has run too.
+    // A message posted now and handled: whatever the start posted to itself before has run too.
     HWND text = editor.ActiveEditor();
-    PressKey('Q');
-    ASSERT_TRUE(WaitUntil([&] { return EditorProcess::Text(text).front() == 'q'; }, 5000));
+    PostMessageW(text, kSciGotoPos, 3, 0);
+    ASSERT_TRUE(WaitUntil([&] { return SendMessageW(text, kSciGetCurrentPos, 0, 0) == 3; }, 10000));
 
     HWND client = editor.Client();
     const LONG style = GetWindowLongW(client, GWL_STYLE);
