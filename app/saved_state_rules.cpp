@@ -4,23 +4,66 @@
 #include "app/settings_number.h"
 
 #include <algorithm>
+#include <utility>
 
-// A rectangle larger than the work area is cut to it from the origin; one partly outside is
-// moved back inside without changing its size. The lower bounds are 0.
-PlacementRect FitToWorkArea(PlacementRect r, int workRight, int workBottom) {
-    if (r.right - r.left > workRight)
-        r.left = 0, r.right = workRight;
-    if (r.bottom - r.top > workBottom)
-        r.top = 0, r.bottom = workBottom;
-    if (r.left < 0)
-        r.right -= r.left, r.left = 0;
-    if (r.right > workRight)
-        r.left -= r.right - workRight, r.right = workRight;
-    if (r.top < 0)
-        r.bottom -= r.top, r.top = 0;
-    if (r.bottom > workBottom)
-        r.top -= r.bottom - workBottom, r.bottom = workBottom;
-    return r;
+namespace {
+
+// One axis of the frame, from a to b, in 64 bits: stored edges may be anywhere in 32 bits.
+struct Span {
+    long long a, b;
+};
+
+// Widened to the minimum from its start; then cut to the area from its start when larger, or
+// moved back inside without changing its size.
+Span FitSpan(Span s, long long low, long long high, long long minimum) {
+    if (s.b - s.a < minimum)
+        s.b = s.a + minimum;
+    if (s.b - s.a > high - low)
+        s = {low, high};
+    if (s.a < low)
+        s = {low, s.b + (low - s.a)};
+    if (s.b > high)
+        s = {s.a - (s.b - high), high};
+    return s;
+}
+
+bool Overlaps(Span s, long long low, long long high) { return s.a < high && s.b > low; }
+
+// A rectangle larger than the work area is cut to it from the area's origin; one partly outside
+// is moved back inside without changing its size.
+PlacementRect FitToWorkArea(PlacementRect r, const PlacementLimits& limits) {
+    const PlacementRect& work = limits.workArea;
+    Span x = FitSpan({r.left, r.right}, work.left, work.right, limits.minWidth);
+    Span y = FitSpan({r.top, r.bottom}, work.top, work.bottom, limits.minHeight);
+    // Inside the work area, so within 32 bits again.
+    return {static_cast<int>(x.a), static_cast<int>(y.a), static_cast<int>(x.b), static_cast<int>(y.b)};
+}
+
+}  // namespace
+
+// Each stored edge replaces the current one; a right or bottom edge of 0 gives the default size
+// 800 x 570. A rectangle that cannot be a window (inverted, empty, on no screen) gives the current
+// one, where the system placed the frame. Either way the frame lies wholly on the work area, at
+// least its minimum size.
+PlacementRect PlaceFrame(PlacementRect current, const StoredPlacement& stored,
+                         const PlacementLimits& limits) {
+    PlacementRect r = current;
+    const std::pair<const std::string*, int*> edges[] = {{&stored.left, &r.left},
+                                                         {&stored.right, &r.right},
+                                                         {&stored.top, &r.top},
+                                                         {&stored.bottom, &r.bottom}};
+    for (const auto& [text, edge] : edges)
+        if (!text->empty())
+            *edge = TextToInteger(*text);
+    if (r.right == 0)
+        r.right = 800;
+    if (r.bottom == 0)
+        r.bottom = 570;
+    const PlacementRect& screens = limits.screens;
+    const bool window = r.right > r.left && r.bottom > r.top &&
+                        Overlaps({r.left, r.right}, screens.left, screens.right) &&
+                        Overlaps({r.top, r.bottom}, screens.top, screens.bottom);
+    return FitToWorkArea(window ? r : current, limits);
 }
 
 std::string BookmarkListText(const std::vector<int>& lines) {

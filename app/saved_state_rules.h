@@ -1,4 +1,4 @@
-// The text rules of the saved state: the work-area correction of the frame's rectangle, bookmark
+// The text rules of the saved state: the frame's rectangle from the stored placement, bookmark
 // lists, file-set entries, the recent-files count and the recent-files menu captions.
 #pragma once
 
@@ -13,9 +13,22 @@ struct PlacementRect {
     }
 };
 
+// The texts of "Window placement", one per edge; "" for a missing or empty key.
+struct StoredPlacement {
+    std::string left, right, top, bottom;
+};
+
+// Where the frame may start, in the coordinates of its placement.
+struct PlacementLimits {
+    PlacementRect workArea;
+    PlacementRect screens;  // every monitor together
+    int minWidth = 0, minHeight = 0;
+};
+
 constexpr int kRecentFilesLimit = 99;
 
-PlacementRect FitToWorkArea(PlacementRect r, int workRight, int workBottom);
+PlacementRect PlaceFrame(PlacementRect current, const StoredPlacement& stored,
+                         const PlacementLimits& limits);
 
 std::string BookmarkListText(const std::vector<int>& lines);
 std::vector<int> ParseBookmarkList(std::string_view text);

@@ -2,7 +2,6 @@
 #include "app/virn.h"
 
 #include "app/saved_state_rules.h"
-#include "app/settings_number.h"
 #include "framework/text_convert.h"
 #include "framework/win32_helpers.h"
 
@@ -16,6 +15,23 @@ LONG* EdgesOf(RECT& r, int i) {
     return edges[i];
 }
 
+PlacementRect FromRect(const RECT& r) {
+    return {static_cast<int>(r.left), static_cast<int>(r.top), static_cast<int>(r.right),
+            static_cast<int>(r.bottom)};
+}
+
+// The work area, the screens and the frame's own minimum size, which the frame answers.
+PlacementLimits LimitsOf(HWND frame) {
+    RECT work = {};
+    SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+    const int x = GetSystemMetrics(SM_XVIRTUALSCREEN), y = GetSystemMetrics(SM_YVIRTUALSCREEN);
+    MINMAXINFO sizes = {};
+    SendMessageW(frame, WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&sizes));
+    return {FromRect(work),
+            {x, y, x + GetSystemMetrics(SM_CXVIRTUALSCREEN), y + GetSystemMetrics(SM_CYVIRTUALSCREEN)},
+            static_cast<int>(sizes.ptMinTrackSize.x), static_cast<int>(sizes.ptMinTrackSize.y)};
+}
+
 }  // namespace
 
 void VIRN::RestoreWindowPlacement(HWND frame) {
@@ -23,23 +39,12 @@ void VIRN::RestoreWindowPlacement(HWND frame) {
     placement.length = sizeof placement;
     if (!GetWindowPlacement(frame, &placement))
         return;
-    RECT& r = placement.rcNormalPosition;
-    for (int i = 0; i < 4; ++i) {
-        std::wstring value = IniReadString(settingsFilePath_, kSection, kEdges[i], L"");
-        if (!value.empty())
-            *EdgesOf(r, i) = TextToInteger(WideToAnsi(value));
-    }
-    if (r.right == 0)
-        r.right = 800;
-    if (r.bottom == 0)
-        r.bottom = 570;
-    SetWindowPlacement(frame, &placement);
-    RECT work = {};
-    SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
-    PlacementRect fitted = FitToWorkArea({static_cast<int>(r.left), static_cast<int>(r.top),
-                                          static_cast<int>(r.right), static_cast<int>(r.bottom)},
-                                         work.right, work.bottom);
-    r = {fitted.left, fitted.top, fitted.right, fitted.bottom};
+    StoredPlacement stored;
+    std::string* texts[] = {&stored.left, &stored.right, &stored.top, &stored.bottom};
+    for (int i = 0; i < 4; ++i)
+        *texts[i] = WideToAnsi(IniReadString(settingsFilePath_, kSection, kEdges[i], L""));
+    PlacementRect placed = PlaceFrame(FromRect(placement.rcNormalPosition), stored, LimitsOf(frame));
+    placement.rcNormalPosition = {placed.left, placed.top, placed.right, placed.bottom};
     SetWindowPlacement(frame, &placement);
 }
 

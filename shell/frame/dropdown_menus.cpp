@@ -23,7 +23,7 @@ const std::vector<DropDownMenu>& ToolbarDropDownMenus() {
         {7013, {{3919, 0, "", "Gui"}, {3920, 0, "", "Console"}, {3921, 0, "", "Param 1"},
                 {3922, 0, "", "Param 2"}}},
         {3901, {{3901, 55, "F11", nullptr}, kSeparator, {3309, 56, "Ctrl+Shift+O", nullptr},
-                kSeparator, {3915, 57, "Ctrl+Shift+U", nullptr},
+                kSeparator, {3915, 57, "", nullptr},  // Ctrl+Shift+U compiles
                 {3229, 58, "Ctrl+Shift+K", nullptr}, {3508, 59, "Ctrl+Shift+N", nullptr},
                 {3509, 60, "Ctrl+Shift+P", nullptr}, kSeparator,
                 {3507, 61, "Ctrl+Shift+R", nullptr}}},

@@ -1,5 +1,6 @@
-// Frame window procedure: focus memory, the private messages, menu rebuild on colour changes,
-// dropped files, the file hand-over by WM_COPYDATA, minimum size, layout and the close sequence.
+// Frame window procedure: focus memory, the private messages, the maximised document's system
+// menu, the clipboard, menu rebuild on colour changes, dropped files, the file hand-over by
+// WM_COPYDATA, minimum size, layout and the close sequence.
 // Commands go to the dispatch; notifications to frame_notify.cpp.
 #include "shell/frame/frame_window.h"
 
@@ -13,6 +14,7 @@
 #include "shell/startup/command_line.h"
 #include "shell/startup/command_line_forms.h"
 #include "shell/documents/document_window.h"
+#include "shell/frame/document_system_menu.h"
 #include "shell/frame/frame_layout.h"
 #include "shell/commands/command_states.h"
 #include "shell/bars/main_menu.h"
@@ -161,6 +163,7 @@ LRESULT OnClose(HWND frame) {
 
 void OnDestroy(HWND frame) {
     DragAcceptFiles(frame, FALSE);
+    RemoveClipboardFormatListener(frame);
     if (Application) {
         if (Application->GetWindowPlacementSetting())
             Application->SaveWindowPlacement(frame);
@@ -223,6 +226,14 @@ void ShowActiveDocumentInCaption(HWND frame) {
 
 LRESULT CALLBACK FrameWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
+    case WM_CREATE:
+        // Paste follows what the clipboard holds, which a copy changes without moving the caret.
+        AddClipboardFormatListener(window);
+        break;
+    case WM_CLIPBOARDUPDATE:
+        if (Application)
+            UpdateToolbarButtonsAndCommandStates();
+        return 0;
     case WM_NCACTIVATE:
         if (!wParam)
             SavedFrameFocus = GetFocus();
@@ -242,6 +253,12 @@ LRESULT CALLBACK FrameWindowProc(HWND window, UINT message, WPARAM wParam, LPARA
             SendMessageW(window, WM_CLOSE, 0, 0);
             return 0;
         }
+        break;
+    case WM_INITMENUPOPUP:
+        NoteMenuPopup(window, reinterpret_cast<HMENU>(wParam), HIWORD(lParam) != 0);
+        break;
+    case WM_EXITMENULOOP:
+        HandDocumentSystemCommandOn(window);
         break;
     case WM_SYSCOLORCHANGE:
         OnSysColorChange(window, wParam, lParam);

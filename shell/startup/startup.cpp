@@ -157,6 +157,10 @@ int RunEditor(HINSTANCE instance, int showCommand) {
     HWND client = frame->MakeMdiClient(IDC_MDI_CLIENT, 0, 0, 0, 0, kDefaultStyle, kDefaultStyle,
                                        windowMenu, EditorChildProc, FALSE);
     Application->SetMdiClientWindow(client);
+    // The client is made with scroll bars, which Wine takes away when it first measures the
+    // documents, a message the loop runs; a document maximised before that (the file set reopened
+    // here) cancels the measuring, and the bars would stay beside it.
+    ShowScrollBar(client, SB_BOTH, FALSE);
 
     LoadBasicKeywordLists(window);
     BuildAccelerators(*frame);

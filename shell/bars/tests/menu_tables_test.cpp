@@ -4,6 +4,7 @@
 #include "app/command_ids.h"
 #include "shell/bars/context_menu_rules.h"
 #include "shell/bars/main_menu_table.h"
+#include "shell/frame/dropdown_menus.h"
 
 #include <gtest/gtest.h>
 
@@ -102,7 +103,8 @@ TEST(MainMenuTable, ToolsDocumentationAndRecentFilesAreFilledAtRunTime) {
 }
 
 // A label is display text only: each key it names must reach the row's command through the
-// accelerator table, or be one the editor component handles itself.
+// accelerator table, or be one the editor component handles itself. The main menu, the editor's
+// context menu and the toolbar buttons' drop-down menus all show labels.
 TEST(MenuLabels, NameTheKeysThatCarryTheCommand) {
     const std::set<std::pair<int, int>> leftToComponent = {  // (flags, key)
         {kAccelVirtKey | kAccelControl, 'Z'}, {kAccelVirtKey | kAccelControl, 'X'},
@@ -118,6 +120,12 @@ TEST(MenuLabels, NameTheKeysThatCarryTheCommand) {
     for (const MenuRow& row : ContextMenuRows())
         if (row.id)
             rows.push_back(row);
+    std::vector<DropDownMenu> dropDowns = ToolbarDropDownMenus();
+    dropDowns.push_back(TabContextMenu());
+    for (const DropDownMenu& menu : dropDowns)
+        for (const DropDownItem& item : menu.items)
+            if (item.command)
+                rows.push_back({item.command, item.text, item.label, 0});
     for (const MenuRow& row : rows) {
         for (const std::string& key : LabelKeys(row.label)) {
             AccelRow parsed;

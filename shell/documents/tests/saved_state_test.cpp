@@ -55,6 +55,42 @@ TEST_F(WindowPlacement, SavedRectangleComesBackInsideTheWorkArea) {
     EXPECT_EQ(r.right, 700);
 }
 
+// Values a damaged or hand-edited settings file can hold: the frame still starts wholly on the
+// work area and at least as large as it can be made.
+TEST_F(WindowPlacement, DamagedValuesStillGiveAFrameOnTheWorkArea) {
+    struct Case {
+        const wchar_t *left, *right, *top, *bottom;
+    } cases[] = {
+        {L"2000", L"100", L"10", L"500"}, {L"10", L"800", L"900", L"100"},
+        {L"10", L"800", L"2147483647", L""}, {L"10", L"800", L"&HFFFFFFFF", L""},
+        {L"900", L"1300", L"10", L"500"}, {L"5000", L"5800", L"10", L"500"},
+    };
+    RECT work = {};
+    SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+    MINMAXINFO limits = {};
+    SendMessageW(Frame(), WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&limits));
+    ASSERT_EQ(limits.ptMinTrackSize.x, 525);
+    const std::wstring& ini = Application->GetSettingsFilePath();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(WideToAnsi(std::wstring(c.left) + L" " + c.right + L" " + c.top + L" " + c.bottom));
+        IniWriteString(ini, L"Window placement", L"Left", c.left);
+        IniWriteString(ini, L"Window placement", L"Right", c.right);
+        IniWriteString(ini, L"Window placement", L"Top", c.top);
+        IniWriteString(ini, L"Window placement", L"Bottom", c.bottom);
+        Application->RestoreWindowPlacement(Frame());
+        RECT r = {};
+        GetWindowRect(Frame(), &r);
+        EXPECT_GE(r.left, work.left);
+        EXPECT_GE(r.top, work.top);
+        EXPECT_LE(r.right, work.right);
+        EXPECT_LE(r.bottom, work.bottom);
+        EXPECT_GE(r.right - r.left, limits.ptMinTrackSize.x);
+        EXPECT_GE(r.bottom - r.top, limits.ptMinTrackSize.y);
+        RECT normal = NormalRect(Frame());
+        EXPECT_TRUE(EqualRect(&r, &normal)) << "placed where its placement says";
+    }
+}
+
 std::string Lines(int n) {
     std::string text;
     for (int i = 0; i < n; ++i)
