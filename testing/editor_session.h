@@ -7,11 +7,13 @@
 #include "app/paths.h"
 #include "app/program_folder.h"
 #include "app/virn.h"
+#include "framework/dialog_responders.h"
 #include "framework/narvo.h"
 #include "framework/sci_interface.h"
 #include "framework/win32_helpers.h"
 #include "shell/frame/ids.h"
 #include "shell/startup/startup.h"
+#include "testing/test_files.h"
 
 #include <windows.h>
 
@@ -157,3 +159,24 @@ inline void ClickAt(POINT screen) {
     SendInput(3, inputs, sizeof(INPUT));
     Pump();
 }
+
+// A folder of the test program's for the files a session opens.
+inline std::wstring SessionFolder() {
+    std::wstring folder = ProgramFolder() + L"\\session files";
+    CreateDirectoryW(folder.c_str(), nullptr);
+    return folder;
+}
+
+inline std::wstring WriteSessionFile(const std::wstring& name, const std::string& bytes) {
+    std::wstring path = SessionFolder() + L"\\" + name;
+    WriteBytes(path, bytes);
+    return path;
+}
+
+// Ctrl+O with the file dialog answering `chosen`: a path, or a folder and names for several.
+inline void OpenWithCtrlO(const std::wstring& chosen) {
+    SetFileDialogResponder([chosen](const FileDialogRequest&) { return chosen; });
+    PressKeys({VK_CONTROL, 'O'});
+}
+
+inline HWND ActiveDocument() { return MdiGetActive(Application->GetMdiClientWindow()); }

@@ -243,6 +243,24 @@ namespace {
 
 constexpr DWORD kStopped = ERROR_PROCESS_ABORTED;
 
+// The closed file beside `target` takes its place unless an error came first; when it does not,
+// it goes. `seamed`: a test may fail the replace.
+DWORD MoveSiblingOver(const std::wstring& sibling, const std::wstring& target, DWORD error,
+                      bool seamed) {
+    if (!error && StopsHere())
+        return kStopped;
+    if (!error && seamed)
+        error = InjectedFailure(WriteStep::Replacing);
+    if (!error)
+        error = PutInPlace(sibling, target);
+    if (StopsHere())
+        return kStopped;
+    if (error)
+        DeleteFileW(sibling.c_str());
+    DropScratchFile(sibling);
+    return error;
+}
+
 // The new bytes into the sibling, which then replaces the file.
 DWORD ReplaceWithSibling(const std::wstring& path, std::string_view bytes, FileHandle file,
                          const std::wstring& sibling) {
@@ -253,18 +271,7 @@ DWORD ReplaceWithSibling(const std::wstring& path, std::string_view bytes, FileH
     if (!error)
         error = InjectedFailure(WriteStep::Writing);
     file.reset();
-    if (!error && StopsHere())
-        return kStopped;
-    if (!error)
-        error = InjectedFailure(WriteStep::Replacing);
-    if (!error)
-        error = PutInPlace(sibling, path);
-    if (StopsHere())
-        return kStopped;
-    if (error)
-        DeleteFileW(sibling.c_str());
-    DropScratchFile(sibling);
-    return error;
+    return MoveSiblingOver(sibling, path, error, true);
 }
 
 // The old bytes into the sibling, then the new bytes into the file itself; on a failure there
@@ -367,16 +374,7 @@ DWORD MakeBackupCopy(const std::wstring& path, const std::wstring& backup) {
     if (stop)
         return kStopped;
     file.reset();
-    if (!error && StopsHere())
-        return kStopped;
-    if (!error)
-        error = PutInPlace(sibling, backup);
-    if (StopsHere())
-        return kStopped;
-    if (error)
-        DeleteFileW(sibling.c_str());
-    DropScratchFile(sibling);
-    return error;
+    return MoveSiblingOver(sibling, backup, error, false);
 }
 
 void StopNextWriteAt(int moment) {

@@ -23,32 +23,13 @@
 
 namespace {
 
-std::wstring ScratchFolder() {
-    std::wstring folder = ProgramFolder() + L"\\document files";
-    CreateDirectoryW(folder.c_str(), nullptr);
-    return folder;
-}
-
-std::wstring WriteSource(const std::wstring& name, const std::string& bytes) {
-    std::wstring path = ScratchFolder() + L"\\" + name;
-    WriteBytes(path, bytes);
-    return path;
-}
-
-// Ctrl+O with the file dialog answering `chosen`: a path, or a folder and names for several.
-void OpenWithCtrlO(const std::wstring& chosen) {
-    SetFileDialogResponder([chosen](const FileDialogRequest&) { return chosen; });
-    PressKeys({VK_CONTROL, 'O'});
-}
-
 std::wstring Several(const std::vector<std::wstring>& names) {
-    std::wstring chosen = ScratchFolder();
+    std::wstring chosen = SessionFolder();
     for (const std::wstring& name : names)
         chosen += std::wstring(1, L'\0') + name;
     return chosen + std::wstring(1, L'\0');
 }
 
-HWND ActiveDocument() { return MdiGetActive(Application->GetMdiClientWindow()); }
 HWND ActiveEditor() { return GetDlgItem(ActiveDocument(), IDC_EDITOR); }
 
 LRESULT Sci(HWND editor, UINT message, WPARAM wParam = 0, LPARAM lParam = 0) {
@@ -145,7 +126,7 @@ protected:
     void TearDown() override {
         RefuseRoomAtStep(0);
         SetFileDialogResponder(nullptr);
-        RemoveTree(ScratchFolder());
+        RemoveTree(SessionFolder());
     }
     EditorSession session;
 };
@@ -155,8 +136,8 @@ protected:
 // document as it was: its lines, its fold, where it stands and its scroll bar.
 
 TEST_F(DocumentSession, InsertFileAtTheEndKeepsTheViewOfTheWholeDocument) {
-    std::wstring path = WriteSource(L"long.bas", LongSource());
-    std::wstring part = WriteSource(L"part.bas", "' one\r\n' two\r\n");
+    std::wstring path = WriteSessionFile(L"long.bas", LongSource());
+    std::wstring part = WriteSessionFile(L"part.bas", "' one\r\n' two\r\n");
     session.Run([&](HWND) {
         HWND editor = OpenLongSourceAtItsEnd(path);
         const View before = ViewOf(editor);
@@ -176,7 +157,7 @@ TEST_F(DocumentSession, InsertFileAtTheEndKeepsTheViewOfTheWholeDocument) {
 }
 
 TEST_F(DocumentSession, AReloadThatFindsNoRoomKeepsTheViewOfTheDocument) {
-    std::wstring path = WriteSource(L"long.bas", LongSource());
+    std::wstring path = WriteSessionFile(L"long.bas", LongSource());
     session.Run([&](HWND frame) {
         HWND editor = OpenLongSourceAtItsEnd(path);
         const View before = ViewOf(editor);
@@ -202,7 +183,7 @@ TEST_F(DocumentSession, AReloadThatFindsNoRoomKeepsTheViewOfTheDocument) {
 TEST_F(DocumentSession, OpeningAnUnchangedFileAsksNothingWhileTheSetUpShowsAMessage) {
     for (const wchar_t* file : {L"CPP", L"RC", L"JS", L"IDL"})
         editor_session::CopyFromProgramFolder(std::wstring(L"Keywords\\VIRN_") + file + L"_KEYWORDS.TXT");
-    std::wstring path = WriteSource(L"t3.rc", "#include <windows.h>\r\n");
+    std::wstring path = WriteSessionFile(L"t3.rc", "#include <windows.h>\r\n");
     session.Run([&](HWND) {
         ReadingUser user;
         OpenWithCtrlO(path);
@@ -269,7 +250,7 @@ std::wstring SelectedTabText() {
 
 TEST_F(DocumentSession, AfterAQuestionDuringAMultiFileOpenTheSelectedTabIsTheDocumentInFront) {
     for (const wchar_t* name : {L"a.bas", L"f61.bas", L"b.bas", L"loop.bas"})
-        WriteSource(name, "' " + WideToAnsi(name) + "\r\n");
+        WriteSessionFile(name, "' " + WideToAnsi(name) + "\r\n");
     session.Run([&](HWND) {
         OpenWithCtrlO(Several({L"a.bas", L"f61.bas", L"b.bas"}));
         PressKeys({VK_CONTROL, VK_TAB});
@@ -286,7 +267,7 @@ TEST_F(DocumentSession, AfterAQuestionDuringAMultiFileOpenTheSelectedTabIsTheDoc
         InstallUnexpectedBoxGuard();
         Pump(300);
         ASSERT_TRUE(answered);
-        ASSERT_EQ(GetWindowTextString(ActiveDocument()), ScratchFolder() + L"\\loop.bas");
+        ASSERT_EQ(GetWindowTextString(ActiveDocument()), SessionFolder() + L"\\loop.bas");
         EXPECT_EQ(SelectedTabText(), L"loop.bas");
         PressKeys({'Y'});
         EXPECT_EQ(SciGetTextBytes(ActiveEditor()), "y' loop.bas\r\n");

@@ -24,25 +24,6 @@
 
 namespace {
 
-std::wstring ScratchFolder() {
-    std::wstring folder = ProgramFolder() + L"\\session files";
-    CreateDirectoryW(folder.c_str(), nullptr);
-    return folder;
-}
-
-std::wstring WriteSource(const std::wstring& name, const std::string& bytes) {
-    std::wstring path = ScratchFolder() + L"\\" + name;
-    WriteBytes(path, bytes);
-    return path;
-}
-
-// Ctrl+O with the file dialog answering `chosen`: a path, or a folder and names for several.
-void OpenWithCtrlO(const std::wstring& chosen) {
-    SetFileDialogResponder([chosen](const FileDialogRequest&) { return chosen; });
-    PressKeys({VK_CONTROL, 'O'});
-}
-
-HWND ActiveDocument() { return MdiGetActive(Application->GetMdiClientWindow()); }
 
 std::wstring Caption(HWND frame) { return GetWindowTextString(frame); }
 
@@ -61,7 +42,7 @@ class FrameSession : public ::testing::Test {
 protected:
     void TearDown() override {
         SetFileDialogResponder(nullptr);
-        RemoveTree(ScratchFolder());
+        RemoveTree(SessionFolder());
     }
     EditorSession session;
 };
@@ -71,7 +52,7 @@ protected:
 // is left with Escape or its close box answers Cancel.
 
 TEST_F(FrameSession, TheExitQuestionGoesOnOnlyOnYes) {
-    std::wstring path = WriteSource(L"kept.bas", "' kept\r\n");
+    std::wstring path = WriteSessionFile(L"kept.bas", "' kept\r\n");
     const struct {
         int answer;
         bool ends;
@@ -120,9 +101,9 @@ const CaptionRoute kCaptionRoutes[] = {
      }},
     {"Ctrl+O, two files at once",
      [](HWND, const std::wstring&, const std::wstring&) {
-         std::wstring third = WriteSource(L"third.bas", "' third\r\n");
-         std::wstring fourth = WriteSource(L"fourth.bas", "' fourth\r\n");
-         OpenWithCtrlO(ScratchFolder() + std::wstring(L"\0third.bas\0fourth.bas\0", 22));
+         std::wstring third = WriteSessionFile(L"third.bas", "' third\r\n");
+         std::wstring fourth = WriteSessionFile(L"fourth.bas", "' fourth\r\n");
+         OpenWithCtrlO(SessionFolder() + std::wstring(L"\0third.bas\0fourth.bas\0", 22));
          return fourth;
      }},
     {"Ctrl+N",
@@ -158,8 +139,8 @@ const CaptionRoute kCaptionRoutes[] = {
 TEST_F(FrameSession, TheCaptionNamesTheDocumentShownAfterEveryWayOfOpening) {
     for (const CaptionRoute& route : kCaptionRoutes) {
         SCOPED_TRACE(route.name);
-        std::wstring first = WriteSource(L"first.bas", "' first\r\n");
-        std::wstring second = WriteSource(L"second.bas", "' second\r\n");
+        std::wstring first = WriteSessionFile(L"first.bas", "' first\r\n");
+        std::wstring second = WriteSessionFile(L"second.bas", "' second\r\n");
         session.Run([&](HWND frame) {
             OpenWithCtrlO(first);
             ASSERT_EQ(Caption(frame), CaptionNaming(first));
@@ -171,8 +152,8 @@ TEST_F(FrameSession, TheCaptionNamesTheDocumentShownAfterEveryWayOfOpening) {
 }
 
 TEST_F(FrameSession, TheCaptionNamesTheDocumentInFrontAfterTheFileSetIsRestored) {
-    std::wstring first = WriteSource(L"first.bas", "' first\r\n");
-    std::wstring second = WriteSource(L"second.bas", "' second\r\n");
+    std::wstring first = WriteSessionFile(L"first.bas", "' first\r\n");
+    std::wstring second = WriteSessionFile(L"second.bas", "' second\r\n");
     for (const std::wstring& active : {second, first}) {
         SCOPED_TRACE(WideToAnsi(active));
         session.Set(L"ReloadFilesAtStartup", L"1");
@@ -214,7 +195,7 @@ void ExpectStatusFollowsKeys(HWND editor, std::initializer_list<std::initializer
 }
 
 TEST_F(FrameSession, TheStatusBarFollowsTheCaretAfterGoToLine) {
-    std::wstring path = WriteSource(L"long.bas", NumberedLines(400));
+    std::wstring path = WriteSessionFile(L"long.bas", NumberedLines(400));
     session.Run([&](HWND) {
         OpenWithCtrlO(path);
         HWND editor = Application->GetActiveEditor();
@@ -232,7 +213,7 @@ TEST_F(FrameSession, TheStatusBarFollowsTheCaretAfterGoToLine) {
 }
 
 TEST_F(FrameSession, TheStatusBarFollowsTheCaretAfterBookmarkJumps) {
-    std::wstring path = WriteSource(L"long.bas", NumberedLines(400));
+    std::wstring path = WriteSessionFile(L"long.bas", NumberedLines(400));
     session.Run([&](HWND) {
         OpenWithCtrlO(path);
         HWND editor = Application->GetActiveEditor();
@@ -260,7 +241,7 @@ TEST_F(FrameSession, TheStatusBarFollowsTheCaretAfterBookmarkJumps) {
 // only the compiler parts and the document buttons are disabled.
 
 TEST_F(FrameSession, ClosingTheLastDocumentAnyWayLeavesNoDocumentShown) {
-    std::wstring path = WriteSource(L"closed.bas", NumberedLines(5));
+    std::wstring path = WriteSessionFile(L"closed.bas", NumberedLines(5));
     const struct {
         const char* name;
         std::function<void(HWND frame, HWND document)> close;
@@ -369,11 +350,11 @@ TEST_F(FrameSession, OneChangeOnDiskAsksOnceWhateverBringsTheDocumentInFront) {
     for (const SwitchRoute& route : kSwitchRoutes) {
         for (int answer : {IDYES, IDNO}) {
             SCOPED_TRACE(std::string(route.name) + (answer == IDYES ? ", Yes" : ", No"));
-            std::wstring a = WriteSource(L"a.bas", "' a\r\n");
-            std::wstring b = WriteSource(L"b.bas", "' b\r\n");
+            std::wstring a = WriteSessionFile(L"a.bas", "' a\r\n");
+            std::wstring b = WriteSessionFile(L"b.bas", "' b\r\n");
             SetWriteTime(b, 1, 2, 3);
             session.Run([&](HWND) {
-                OpenWithCtrlO(ScratchFolder() + std::wstring(L"\0a.bas\0b.bas\0", 14));
+                OpenWithCtrlO(SessionFolder() + std::wstring(L"\0a.bas\0b.bas\0", 14));
                 HWND second = ActiveDocument();
                 ASSERT_EQ(GetWindowTextString(second), b);
                 PressKeys({VK_CONTROL, VK_TAB});
