@@ -13,6 +13,7 @@
 #include "framework/win32_helpers.h"
 #include "shell/frame/ids.h"
 #include "shell/startup/startup.h"
+#include "testing/mouse_input.h"
 #include "testing/test_files.h"
 
 #include <windows.h>
@@ -146,17 +147,7 @@ inline void QueueDigits(const std::string& digits) {
 
 // A left click at a point on the screen.
 inline void ClickAt(POINT screen) {
-    const int width = GetSystemMetrics(SM_CXSCREEN), height = GetSystemMetrics(SM_CYSCREEN);
-    INPUT inputs[3] = {};
-    for (INPUT& input : inputs) {
-        input.type = INPUT_MOUSE;
-        input.mi.dx = MulDiv(screen.x, 65535, width - 1);
-        input.mi.dy = MulDiv(screen.y, 65535, height - 1);
-    }
-    inputs[0].mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
-    inputs[1].mi.dwFlags = MOUSEEVENTF_LEFTDOWN | MOUSEEVENTF_ABSOLUTE;
-    inputs[2].mi.dwFlags = MOUSEEVENTF_LEFTUP | MOUSEEVENTF_ABSOLUTE;
-    SendInput(3, inputs, sizeof(INPUT));
+    mouse_input::Click(screen);
     Pump();
 }
 
