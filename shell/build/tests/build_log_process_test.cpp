@@ -53,7 +53,9 @@ TEST(BuildLogProcess, NulBytesInTheCompilerOutputHideNothing) {
     PostMessageW(editor.Frame(), WM_COMMAND, IDM_TOOLS_COMPILER_OUTPUT, 0);
     HWND output = editor.OwnedWindow(15000);
     ASSERT_NE(output, nullptr) << "the output window did not open";
-    std::wstring logged = WindowText(GetDlgItem(output, kOutputEditId));
+    // The window shows before its text is in.
+    std::wstring logged;
+    WaitUntil([&] { return (logged = WindowText(GetDlgItem(output, kOutputEditId))).find(error) != npos; }, 10000);
     EXPECT_NE(logged.find(kBlankedLine), npos) << logged;
     EXPECT_NE(logged.find(error), npos) << logged;
     PostMessageW(output, WM_CLOSE, 0, 0);

@@ -68,10 +68,17 @@ TEST(PasteState, CopyAndCutEnablePasteAtOnce) {
             return SendMessageW(text, kSciGetSelectionStart, 0, 0) == 0 &&
                    SendMessageW(text, kSciGetSelectionEnd, 0, 0) == end;
         };
-        PressKeys({VK_CONTROL}, VK_HOME);
-        ASSERT_TRUE(WaitUntil([&] { return selected(0); }, 10000));
-        PressKeys({VK_SHIFT}, VK_DOWN);
-        ASSERT_TRUE(WaitUntil([&] { return selected(9); }, 10000));
+        // Once more when the first try did not take (seen once, on a loaded machine, right after
+        // the start); the selection is shown when neither did.
+        bool lineSelected = false;
+        for (int attempt = 0; attempt < 2 && !lineSelected; ++attempt) {
+            PressKeys({VK_CONTROL}, VK_HOME);
+            ASSERT_TRUE(WaitUntil([&] { return selected(0); }, 10000));
+            PressKeys({VK_SHIFT}, VK_DOWN);
+            lineSelected = WaitUntil([&] { return selected(9); }, 5000);
+        }
+        ASSERT_TRUE(lineSelected) << "selection " << SendMessageW(text, kSciGetSelectionStart, 0, 0) << ".."
+                                  << SendMessageW(text, kSciGetSelectionEnd, 0, 0);
         ASSERT_TRUE(WaitUntil([&] { return !pasteEnabled(); }, 5000)) << "Paste enabled with nothing to paste";
         const std::string line = EditorProcess::Text(text).substr(0, 9);
 

@@ -325,10 +325,12 @@ TEST(StartUp, WithMultipleInstancesAllowedASecondEditorStartsNormally) {
     EXPECT_EQ(first.Wait(0), static_cast<DWORD>(STILL_ACTIVE));
     EXPECT_EQ(second.Wait(0), static_cast<DWORD>(STILL_ACTIVE));
 
+    // One after the other: both write the one settings file as they close, and a read of it
+    // while the other rewrites it can miss a key (AskBeforeExit, so the exit question comes).
     if (secondFrame)
         PostMessageW(secondFrame, WM_CLOSE, 0, 0);
-    PostMessageW(firstFrame, WM_CLOSE, 0, 0);
     EXPECT_EQ(second.Wait(30000), 0u) << second.Windows();
+    PostMessageW(firstFrame, WM_CLOSE, 0, 0);
     EXPECT_EQ(first.Wait(30000), 0u) << first.Windows();
 }
 
