@@ -34,13 +34,18 @@ protected:
     }
 
     // Clicks the icon at the left end of the menu bar: the menu bar lies just above the client
-    // area.
+    // area. A second click when no menu came: after a document closed, the menu bar may not show
+    // the next document's icon yet.
     HWND OpenDocumentMenu() {
         WINDOWINFO info = {sizeof(info)};
         GetWindowInfo(editor_.Frame(), &info);
-        mouse_input::Click({info.rcClient.left + GetSystemMetrics(SM_CXSMICON) / 2 + 2,
-                            info.rcClient.top - GetSystemMetrics(SM_CYMENU) / 2});
-        return editor_.VisibleWindow(L"#32768", 5000);
+        HWND popup = nullptr;
+        for (int attempt = 0; attempt < 2 && !popup; ++attempt) {
+            mouse_input::Click({info.rcClient.left + GetSystemMetrics(SM_CXSMICON) / 2 + 2,
+                                info.rcClient.top - GetSystemMetrics(SM_CYMENU) / 2});
+            popup = editor_.VisibleWindow(L"#32768", 4000);
+        }
+        return popup;
     }
 
     // Clicks the item in the open menu: "" when it was chosen, else what went wrong. A menu of
