@@ -47,6 +47,17 @@ HWND WaitForToolsManager() {
     return nullptr;
 }
 
+// Dispatches this thread's messages until the condition holds, for at most 10 seconds.
+template <typename Condition>
+void PumpUntil(Condition condition) {
+    for (int i = 0; i < 200 && !condition(); ++i) {
+        MSG m;
+        while (PeekMessageW(&m, nullptr, 0, 0, PM_REMOVE))
+            DispatchMessageW(&m);
+        Sleep(50);
+    }
+}
+
 LRESULT CALLBACK DecoyProc(HWND w, UINT m, WPARAM wp, LPARAM lp) { return DefWindowProcW(w, m, wp, lp); }
 
 TEST(ToolsManagerProcess, ASecondStartBringsTheFirstForwardAndEndsWithMinusOne) {
@@ -71,18 +82,17 @@ TEST(ToolsManagerProcess, ASecondStartBringsTheFirstForwardAndEndsWithMinusOne) 
     RegisterClassW(&decoyClass);
     HWND decoy = CreateWindowExW(0, L"VirnDecoy", L"", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 200, 100,
                                  nullptr, nullptr, nullptr, nullptr);
+    // The first must have finished starting and the decoy must be in front before the second
+    // start brings the first forward; a busy machine can delay either.
+    WaitForInputIdle(first.handle, 10000);
     SetForegroundWindow(decoy);
+    PumpUntil([&] { return GetForegroundWindow() == decoy; });
 
     Process second;
     ASSERT_TRUE(Start(second, folder + L"VIRN_TOOLS.exe", editor));
     EXPECT_EQ(second.ExitCode(15000), static_cast<DWORD>(-1));
     // Activation crosses processes: the foreground window may pass through none on its way.
-    for (int i = 0; i < 100 && GetForegroundWindow() != window; ++i) {
-        MSG m;
-        while (PeekMessageW(&m, nullptr, 0, 0, PM_REMOVE))
-            DispatchMessageW(&m);
-        Sleep(50);
-    }
+    PumpUntil([&] { return GetForegroundWindow() == window; });
     EXPECT_EQ(GetForegroundWindow(), window);
     EXPECT_EQ(first.ExitCode(0), static_cast<DWORD>(STILL_ACTIVE));
 
