@@ -18,7 +18,6 @@ namespace {
 constexpr int kStyleDefault = 32;
 constexpr int kStyleLineNumber = 33;
 constexpr int kStyleIndentGuide = 37;
-constexpr unsigned kSciGetLexer = 4002;
 constexpr int kMarginLineNumbers = 0, kMarginBookmarks = 1, kMarginFold = 2;
 constexpr int kMarginSymbol = 0, kMarginNumber = 1;
 constexpr int kMaskFolders = static_cast<int>(0xFE000000u);
@@ -239,7 +238,7 @@ void ConfigureEditor(HWND editor, const std::string& extension) {
     const ExtensionGroup group = ExtensionGroupOf(upper);
     const ExtensionGroup styled = group != ExtensionGroup::None
         ? group
-        : GroupOfLexer(static_cast<int>(SciCallDirect(direct, kSciGetLexer, 0, 0)));
+        : GroupOfLexer(SciGetLexerDirect(direct));
 
     SetUpBaseStyles(t, styled == ExtensionGroup::Basic);
     if (styled != ExtensionGroup::None) {

@@ -27,6 +27,7 @@
     X(LT, ReplaceTarget,        2194, text)                 \
     X(N0, GetTextLength,        2183)                       \
     X(N0, GetLineCount,         2154)                       \
+    X(N0, GetLexer,             4002)                       \
     X(N1, GotoPos,              2025, caret)                \
     X(N1, GotoLine,             2024, line)                 \
     X(N1, SetCurrentPos,        2141, caret)                \

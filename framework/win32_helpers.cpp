@@ -128,6 +128,18 @@ void CenterOverParent(HWND window, HWND parent) {
     SetWindowPos(window, nullptr, pt.x, pt.y, 0, 0, SWP_NOZORDER | SWP_NOSIZE);
 }
 
+std::wstring UserTempFolder() {
+    DWORD size = GetTempPathW(0, nullptr);
+    if (size == 0)
+        return {};
+    std::wstring buffer(size, L'\0');
+    DWORD n = GetTempPathW(size, buffer.data());
+    if (n == 0 || n >= size)
+        return {};
+    buffer.resize(n);
+    return buffer;
+}
+
 int RegularFileExists(const std::wstring& path) {
     if (path.empty())
         return 0;

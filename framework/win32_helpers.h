@@ -31,6 +31,9 @@ void SetWindowSmallIcon(HWND window, HICON icon);
 int ImageListAddIcon(HIMAGELIST list, HICON icon);
 void CenterOverParent(HWND window, HWND parent);
 int RegularFileExists(const std::wstring& path);
+// The user's temporary folder with its final separator, as long as the system gives it; ""
+// (with the system's error) when there is none.
+std::wstring UserTempFolder();
 double WindowsVersion();
 
 // Message pumps; a WM_QUIT they meet is posted again and ends the pump.

@@ -297,7 +297,7 @@ TEST_F(SciControl, MessageTablesHaveEveryMessageOnce) {
     // Written out: GetText, GetLine, GetTextRange, GetSelText, GetDirectPointer, SetLexer.
     const int special[] = {2182, 2153, 2162, 2161, 2185, 4001};
     numbers.insert(numbers.end(), std::begin(special), std::end(special));
-    EXPECT_EQ(numbers.size(), 129u);
+    EXPECT_EQ(numbers.size(), 130u);
     EXPECT_EQ(std::set<int>(numbers.begin(), numbers.end()).size(), numbers.size());
 }
 

@@ -11,6 +11,7 @@
 #include "shell/documents/document_file_io.h"
 
 #include "app/language.h"
+#include "framework/file_io.h"
 #include "framework/host_file_facts.h"
 #include "framework/room_seam.h"
 #include "shell/documents/scratch_files.h"
@@ -19,21 +20,9 @@
 #include <climits>
 #include <exception>
 #include <new>
-#include <memory>
 #include <vector>
 
 namespace {
-
-struct FileCloser {
-    void operator()(HANDLE h) const noexcept { CloseHandle(h); }
-};
-using FileHandle = std::unique_ptr<void, FileCloser>;
-
-FileHandle OpenExclusive(const std::wstring& path, DWORD access, DWORD disposition) {
-    HANDLE h = CreateFileW(path.c_str(), access, 0, nullptr, disposition, FILE_ATTRIBUTE_NORMAL,
-                           nullptr);
-    return FileHandle(h == INVALID_HANDLE_VALUE ? nullptr : h);
-}
 
 constexpr DWORD kChunk = 1 << 20;
 

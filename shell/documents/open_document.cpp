@@ -40,7 +40,6 @@ constexpr DWORD kInsertFlags = OFN_HIDEREADONLY | OFN_FILEMUSTEXIST | OFN_EXPLOR
 constexpr UINT kReadFailureStyle = MB_ICONERROR | MB_TASKMODAL;
 constexpr UINT kReloadQuestionStyle = MB_YESNO | MB_ICONEXCLAMATION;
 constexpr UINT kSciGetReadOnly = 2140;
-constexpr UINT kSciGetLexer = 4002;
 
 std::wstring UpperCased(std::wstring text) {
     if (!text.empty())
@@ -143,7 +142,7 @@ struct KeptLexer {
 
 KeptLexer ReadKeptLexer(HWND editor) {
     KeptLexer kept;
-    kept.lexer = static_cast<int>(SendMessageW(editor, kSciGetLexer, 0, 0));
+    kept.lexer = SciGetLexer(editor);
     for (std::string_view key : LexerPropertyKeysOf(GroupOfLexer(kept.lexer)))
         kept.properties.emplace_back(key, SciGetProperty(editor, std::string(key)));
     return kept;
@@ -152,7 +151,7 @@ KeptLexer ReadKeptLexer(HWND editor) {
 void SetUpLikeBefore(HWND editor, const KeptLexer& kept) {
     const std::string extension = WideToAnsi(ExtensionOf(GetWindowTextString(GetParent(editor))));
     ConfigureEditor(editor, SetUpExtensionOf(extension, kept.lexer));
-    if (SendMessageW(editor, kSciGetLexer, 0, 0) != kept.lexer)
+    if (SciGetLexer(editor) != kept.lexer)
         return;
     const intptr_t direct = SciGetDirectPointer(editor);
     for (const auto& [key, value] : kept.properties)

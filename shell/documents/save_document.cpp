@@ -210,6 +210,6 @@ int SaveToTempFile(HWND owner, HWND editor, const std::wstring& fileName) {
         ShowMessage(owner, FileErrorText(2, error, 260) + L"\r\n" + path, MB_ICONERROR, UiTextWide(261));
         return 0;
     }
-    NoteScratchFile(ScratchKind::CompileCopy, folder + fileName);  // the next start deletes it
+    NoteScratchFile(ScratchKind::CompileCopy, path);  // the next start deletes it
     return 1;
 }

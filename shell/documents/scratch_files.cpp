@@ -3,29 +3,20 @@
 // wait until that editor has ended, since its save may be under way.
 #include "shell/documents/scratch_files.h"
 
+#include "framework/file_io.h"
 #include "framework/text_convert.h"
+#include "framework/win32_helpers.h"
 
 #include <windows.h>
 
 #include <algorithm>
 #include <cstdlib>
-#include <memory>
 #include <vector>
 
 namespace {
 
 constexpr wchar_t kListName[] = L"VIRN_SCRATCH.LST";
 constexpr wchar_t kNewListName[] = L"VIRN_SCRATCH.new";
-
-struct FileCloser {
-    void operator()(HANDLE h) const noexcept { CloseHandle(h); }
-};
-using FileHandle = std::unique_ptr<void, FileCloser>;
-
-FileHandle Open(const std::wstring& path, DWORD access, DWORD disposition) {
-    HANDLE h = CreateFileW(path.c_str(), access, 0, nullptr, disposition, FILE_ATTRIBUTE_NORMAL, nullptr);
-    return FileHandle(h == INVALID_HANDLE_VALUE ? nullptr : h);
-}
 
 ULONGLONG CreationTime(HANDLE process) {
     FILETIME created = {}, exited, kernel, user;
@@ -64,7 +55,7 @@ std::wstring In(const std::wstring& folder, const wchar_t* name) {
 }
 
 std::vector<ScratchEntry> Load(const std::wstring& folder) {
-    FileHandle file = Open(In(folder, kListName), GENERIC_READ, OPEN_EXISTING);
+    FileHandle file = OpenExclusive(In(folder, kListName), GENERIC_READ, OPEN_EXISTING);
     if (!file)
         return {};
     std::string text;
@@ -83,7 +74,7 @@ void Store(const std::wstring& folder, const std::vector<ScratchEntry>& entries)
     }
     std::wstring next = In(folder, kNewListName);
     std::string text = WriteScratchList(entries);
-    FileHandle file = Open(next, GENERIC_WRITE, CREATE_ALWAYS);
+    FileHandle file = OpenExclusive(next, GENERIC_WRITE, CREATE_ALWAYS);
     DWORD written = 0;
     bool whole = file && WriteFile(file.get(), text.data(), static_cast<DWORD>(text.size()), &written, nullptr) &&
                  written == text.size();
@@ -132,11 +123,7 @@ bool Clear(const ScratchEntry& e) {
 
 }  // namespace
 
-std::wstring ScratchListFolder() {
-    wchar_t buffer[MAX_PATH + 1] = {};
-    DWORD length = GetTempPathW(MAX_PATH + 1, buffer);
-    return std::wstring(buffer, length <= MAX_PATH ? length : 0);
-}
+std::wstring ScratchListFolder() { return UserTempFolder(); }
 
 // Before the file is made, so that a kill right after leaves it listed.
 void NoteScratchFile(ScratchKind kind, const std::wstring& path, const std::wstring& target) {
@@ -180,8 +167,8 @@ int ClearScratchFiles(const std::wstring& folder, bool atStart) {
 
 // The whole copy of the old bytes back into the file itself, which stays the same file.
 bool RestoreOldBytes(const std::wstring& copy, const std::wstring& target) {
-    FileHandle from = Open(copy, GENERIC_READ, OPEN_EXISTING);
-    FileHandle to = Open(target, GENERIC_WRITE, OPEN_EXISTING);
+    FileHandle from = OpenExclusive(copy, GENERIC_READ, OPEN_EXISTING);
+    FileHandle to = OpenExclusive(target, GENERIC_WRITE, OPEN_EXISTING);
     if (!from || !to)
         return false;
     std::vector<char> buffer(1 << 16);

@@ -12,19 +12,6 @@
 
 #include <vector>
 
-// As long as the system gives it; "" (with the system's error) when there is none.
-std::wstring UserTempFolder() {
-    DWORD size = GetTempPathW(0, nullptr);
-    if (size == 0)
-        return {};
-    std::wstring buffer(size, L'\0');
-    DWORD n = GetTempPathW(size, buffer.data());
-    if (n == 0 || n >= size)
-        return {};
-    buffer.resize(n);
-    return buffer;
-}
-
 int DeleteEditorLeftovers(const std::wstring& folder) {
     if (folder.empty())
         return 0;

@@ -1,7 +1,8 @@
 // Removes the editor's own leftovers from a folder (at start: the user's temporary folder).
 #pragma once
 
+#include "framework/win32_helpers.h"
+
 #include <string>
 
-std::wstring UserTempFolder();
 int DeleteEditorLeftovers(const std::wstring& folder);
